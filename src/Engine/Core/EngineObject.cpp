@@ -1,0 +1,17 @@
+#include "Engine/Core/EngineObject.h"
+
+#include <atomic>
+
+namespace Engine {
+
+namespace {
+std::atomic<std::int64_t> nextInstanceId{1};
+}
+
+EngineObject::EngineObject() : instanceId_(nextInstanceId++), alive_(std::make_shared<bool>(true)) {}
+
+EngineObject::~EngineObject() { *alive_ = false; }
+
+bool IsAbsent(const EngineObject* object) { return object == nullptr || !object->IsAlive(); }
+
+}  // namespace Engine

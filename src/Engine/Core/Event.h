@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// A multicast list of callbacks. A callback is identified by its target
+// object and operation (or, for free functions and lambdas, by an explicit
+// key), so Unsubscribe removes exactly what Subscribe added. Raise calls the
+// callbacks subscribed when the raise began, in subscription order; what a
+// callback subscribes or unsubscribes during a raise takes effect from the
+// next raise. Subscribing and raising allocate nothing once the list has its
+// capacity (lambdas whose captures exceed two pointers allocate once when
+// subscribed). Only the owner of an Event should raise it.
+template <class... Args>
+class Event {
+public:
+    Event() = default;
+    // Copies of an owner never share or copy its subscribers.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+
+    template <class T>
+    void Subscribe(T* target, void (T::*method)(Args...)) {
+        Entry entry = MemberEntry(target, method);
+        Add(std::move(entry));
+    }
+    template <class T>
+    void Unsubscribe(T* target, void (T::*method)(Args...)) {
+        Remove(MemberEntry(target, method));
+    }
+
+    // A free function or lambda; `key` identifies it for Unsubscribe.
+    void Subscribe(const void* key, std::function<void(Args...)> callback) {
+        Entry entry;
+        entry.target = key;
+        entry.function = std::make_shared<std::function<void(Args...)>>(std::move(callback));
+        Add(std::move(entry));
+    }
+    void Unsubscribe(const void* key) {
+        Entry entry;
+        entry.target = key;
+        entry.keyed = true;
+        Remove(entry);
+    }
+
+    // Removes every callback whose target is `target`.
+    void UnsubscribeAll(const void* target) {
+        for (std::size_t i = entries_.size(); i-- > 0;) {
+            if (entries_[i].target == target && entries_[i].removedAt == kAlive) RemoveAt(i);
+        }
+    }
+
+    void Raise(Args... args) {
+        if (entries_.empty()) return;
+        const std::uint64_t raisedAt = version_;
+        ++raising_;
+        struct Guard {
+            Event& event;
+            ~Guard() {
+                if (--event.raising_ == 0) event.Compact();
+            }
+        } guard{*this};
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].addedAt > raisedAt || entries_[i].removedAt <= raisedAt) continue;
+            Entry entry = entries_[i];  // the list may grow while the callback runs
+            if (entry.function) {
+                (*entry.function)(args...);
+            } else {
+                entry.thunk(entry.target, entry.method, args...);
+            }
+        }
+    }
+
+    std::size_t SubscriberCount() const {
+        std::size_t count = 0;
+        for (const Entry& entry : entries_) count += entry.removedAt == kAlive ? 1 : 0;
+        return count;
+    }
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
+    void Reserve(std::size_t capacity) { entries_.reserve(capacity); }
+    void Clear() {
+        for (std::size_t i = entries_.size(); i-- > 0;) {
+            if (entries_[i].removedAt == kAlive) RemoveAt(i);
+        }
+    }
+
+private:
+    static constexpr std::uint64_t kAlive = std::numeric_limits<std::uint64_t>::max();
+    using MethodBytes = unsigned char[2 * sizeof(void*)];
+    using Thunk = void (*)(const void* target, const MethodBytes& method, Args... args);
+
+    struct Entry {
+        const void* target = nullptr;
+        alignas(void*) MethodBytes method{};
+        Thunk thunk = nullptr;
+        bool keyed = false;
+        std::shared_ptr<std::function<void(Args...)>> function;
+        std::uint64_t addedAt = 0;
+        std::uint64_t removedAt = kAlive;
+
+        bool SameCallback(const Entry& other) const {
+            if (target != other.target) return false;
+            if (keyed || other.keyed) return keyed && other.keyed;
+            return thunk == other.thunk && std::memcmp(method, other.method, sizeof(MethodBytes)) == 0;
+        }
+    };
+
+    template <class T>
+    static Entry MemberEntry(T* target, void (T::*method)(Args...)) {
+        static_assert(sizeof(method) <= sizeof(MethodBytes));
+        Entry entry;
+        entry.target = target;
+        std::memcpy(entry.method, &method, sizeof(method));
+        entry.thunk = [](const void* object, const MethodBytes& bytes, Args... args) {
+            void (T::*call)(Args...);
+            std::memcpy(&call, bytes, sizeof(call));
+            (static_cast<T*>(const_cast<void*>(object))->*call)(args...);
+        };
+        return entry;
+    }
+
+    void Add(Entry entry) {
+        entry.addedAt = ++version_;
+        if (entry.function) entry.keyed = true;
+        entries_.push_back(std::move(entry));
+    }
+
+    // Removes the most recently added matching callback.
+    void Remove(const Entry& wanted) {
+        for (std::size_t i = entries_.size(); i-- > 0;) {
+            if (entries_[i].removedAt == kAlive && entries_[i].SameCallback(wanted)) {
+                RemoveAt(i);
+                return;
+            }
+        }
+    }
+
+    void RemoveAt(std::size_t index) {
+        if (raising_ > 0) {
+            entries_[index].removedAt = ++version_;
+        } else {
+            ++version_;
+            entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
+
+    void Compact() {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removedAt != kAlive; });
+    }
+
+    std::vector<Entry> entries_;
+    std::uint64_t version_ = 0;
+    int raising_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "Engine/Core/ObjectCloner.h"
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Reflection/Type.h"
+
+namespace Engine {
+
+namespace {
+
+void CopyRegisteredFields(Component& destination, const Component& source) {
+    for (const Type* type = &source.GetType(); type != nullptr; type = type->BaseType()) {
+        for (const FieldInfo& field : type->Fields()) field.CopyValue(destination, source);
+    }
+}
+
+class Remapper final : public RefVisitor {
+public:
+    explicit Remapper(const std::unordered_map<const EngineObject*, EngineObject*>& copies) : copies_(copies) {}
+    void Visit(const FieldType& refType, void* ref) override {
+        EngineObject* target = refType.getRef(ref);
+        if (target == nullptr) return;
+        auto found = copies_.find(target);
+        if (found != copies_.end()) refType.setRef(ref, found->second);
+    }
+
+private:
+    const std::unordered_map<const EngineObject*, EngineObject*>& copies_;
+};
+
+}  // namespace
+
+SceneObject& ObjectCloner::Copy(const SceneObject& source, Transform* parent) {
+    SceneObject* parentObject = parent ? &parent->sceneObject() : nullptr;
+    SceneObject& copy = CopyNode(source, parentObject);
+    roots_.push_back(&copy);
+    return copy;
+}
+
+SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* parent) {
+    auto made = SceneObject::Make(source.name(), destination_, source.transform().GetType());
+    SceneObject* copy = made.get();
+    copy->suspended_ = destination_ == nullptr;
+    copy->tag_ = source.tag_;
+    copy->layer_ = source.layer_;
+    copy->activeSelf_ = source.activeSelf_;
+    copy->activeInHierarchy_ = source.activeSelf_;
+    if (destination_ != nullptr) {
+        destination_->Adopt(std::move(made));
+    } else {
+        Current().AdoptSceneObject(std::move(made));
+    }
+    copies_[&source] = copy;
+
+    CopyRegisteredFields(copy->transform(), source.transform());
+    copies_[&source.transform()] = &copy->transform();
+    components_.emplace_back(&source.transform(), &copy->transform());
+    for (std::size_t i = 1; i < source.components_.size(); ++i) {
+        const Component& original = *source.components_[i];
+        Component& component = copy->AddComponent(original.GetType());
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+            behaviour->enabled_ = static_cast<const Behaviour&>(original).enabled();
+        }
+        CopyRegisteredFields(component, original);
+        copies_[&original] = &component;
+        components_.emplace_back(&original, &component);
+    }
+    if (parent != nullptr) copy->transform().SetParent(&parent->transform(), false);
+    for (const Transform* child : source.transform().children()) CopyNode(child->sceneObject(), copy);
+    return *copy;
+}
+
+void ObjectCloner::RemapReferences() {
+    Remapper remapper(copies_);
+    for (auto& [original, copy] : components_) {
+        for (const Type* type = &copy->GetType(); type != nullptr; type = type->BaseType()) {
+            for (const FieldInfo& field : type->Fields()) {
+                const FieldType& fieldType = field.GetFieldType();
+                if (fieldType.visitRefs != nullptr) fieldType.visitRefs(field.AddressIn(*copy), remapper);
+            }
+        }
+    }
+}
+
+void ObjectCloner::Finish() {
+    RemapReferences();
+    if (destination_ != nullptr) return;
+    Runtime& engine = Current();
+    Runtime::ScratchList scratch(engine);
+    std::vector<Component*>& activating = scratch.items();
+    for (auto& [original, copy] : components_) copy->sceneObject().suspended_ = false;
+    for (SceneObject* root : roots_) root->CollectComponents(true, activating);
+    engine.Activate(activating);
+}
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#include "Engine/Math/Vector4.h"
+
+namespace Engine {
+
+Vector4 Vector4::normalized() const {
+    const float length = magnitude();
+    return length > 1e-5f ? *this / length : zero;
+}
+
+} // namespace Engine

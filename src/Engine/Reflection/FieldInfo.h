@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "Engine/Reflection/FieldType.h"
+
+namespace Engine {
+
+class Object;
+class Type;
+
+// A registered field: name, value type, and access to the value inside an
+// instance of the declaring type.
+class FieldInfo {
+public:
+    using Address = std::function<void*(void* instance)>;
+
+    FieldInfo(std::string name, const Type& declaringType, const FieldType& fieldType, Address address)
+        : name_(std::move(name)), declaringType_(&declaringType), type_(&fieldType), address_(std::move(address)) {}
+
+    const std::string& Name() const { return name_; }
+    const Type& DeclaringType() const { return *declaringType_; }
+    const FieldType& GetFieldType() const { return *type_; }
+
+    // The value inside `instance`, a pointer to the declaring type itself
+    // (for a struct field) or obtained through DeclaringType().Cast.
+    void* AddressIn(void* instance) const { return address_(instance); }
+    // The value inside an object; throws std::invalid_argument when the object
+    // is not of the declaring type.
+    void* AddressIn(Object& object) const;
+
+    // Typed access for code and tests; V must be the field's exact C++ type.
+    template <class V>
+    const V& Get(const Object& object) const {
+        CheckValueType(typeid(V));
+        return *static_cast<const V*>(AddressIn(const_cast<Object&>(object)));
+    }
+    template <class V>
+    void Set(Object& object, const V& value) const {
+        CheckValueType(typeid(V));
+        *static_cast<V*>(AddressIn(object)) = value;
+    }
+
+    // Copies this field's value from one instance to another.
+    void CopyValue(Object& destination, const Object& source) const;
+
+private:
+    void CheckValueType(const std::type_info& requested) const;
+
+    std::string name_;
+    const Type* declaringType_;
+    const FieldType* type_;
+    Address address_;
+};
+
+}  // namespace Engine

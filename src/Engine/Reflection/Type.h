@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "Engine/Reflection/ConstructorInfo.h"
+#include "Engine/Reflection/FieldInfo.h"
+#include "Engine/Reflection/MethodInfo.h"
+
+namespace Engine {
+
+class Object;
+namespace detail {
+struct TypeInitAccess;
+void RegisterName(Type& type, std::string_view fullName);
+}
+
+// Lifecycle hooks a component type overrides; the frame visits a component for
+// a hook only when its type overrides it.
+enum class Hook : std::uint32_t {
+    Awake = 1u << 0,
+    OnEnable = 1u << 1,
+    OnDisable = 1u << 2,
+    Start = 1u << 3,
+    Update = 1u << 4,
+    FixedUpdate = 1u << 5,
+    LateUpdate = 1u << 6,
+    OnDestroy = 1u << 7,
+};
+
+struct EnumValue {
+    std::string name;
+    std::int64_t value;
+};
+
+// Thrown by Type::Find for a name nobody registered.
+class TypeNotFoundError : public std::runtime_error {
+public:
+    explicit TypeNotFoundError(std::string_view fullName);
+};
+
+// The run-time description of a C++ type: names, base class, interfaces,
+// flags, and the fields, methods and constructors its registration declared.
+// Obtain one with TypeOf<T>() or Type::Find("Full.Name"); a Type lives for the
+// whole program and is compared by identity.
+class Type {
+public:
+    explicit Type(std::type_index id);
+    Type(const Type&) = delete;
+    Type& operator=(const Type&) = delete;
+
+    // "Core.Levels.LevelManager"; for an unregistered type the C++ name.
+    const std::string& FullName() const { return fullName_; }
+    // "LevelManager".
+    const std::string& Name() const { return name_; }
+    std::type_index Id() const { return id_; }
+    bool IsRegistered() const { return registered_; }
+
+    const Type* BaseType() const { return base_; }
+    const std::vector<const Type*>& Interfaces() const { return interfaces_; }
+
+    bool IsAbstract() const { return abstract_; }
+    bool IsInterface() const { return interface_; }
+    bool IsValueType() const { return valueType_; }
+    bool IsEngineObject() const { return engineObject_; }
+    bool IsComponent() const { return component_; }
+    bool IsScriptedComponent() const { return scriptedComponent_; }
+    bool IsEnum() const { return !enumValues_.empty() || enum_; }
+
+    // True when this type is `other`, derives from it or implements it.
+    bool IsAssignableTo(const Type& other) const;
+
+    // The object as a pointer to this type (a dynamic_cast, so interfaces work
+    // across multiple inheritance), or nullptr when it is not one.
+    void* Cast(Object* object) const;
+    const void* Cast(const Object* object) const { return Cast(const_cast<Object*>(object)); }
+    // The inverse of Cast: a pointer to this type back to its Object.
+    Object* ToObject(void* instance) const;
+
+    bool CanCreateInstance() const { return factory_ != nullptr && !abstract_; }
+    // A new default-constructed instance owned by the caller; throws
+    // std::logic_error when the type is abstract or not default-constructible.
+    Object* CreateInstance() const;
+
+    // Fields, methods and constructors in registration order. Fields() and
+    // Methods() hold only what this type itself declared; FindField also
+    // searches the base classes.
+    const std::vector<FieldInfo>& Fields() const { return fields_; }
+    const FieldInfo* FindField(std::string_view name) const;
+    const std::vector<MethodInfo>& Methods() const { return methods_; }
+    const MethodInfo* FindMethod(std::string_view name) const;
+    const std::vector<ConstructorInfo>& Constructors() const { return constructors_; }
+
+    int ExecutionOrder() const { return executionOrder_; }
+    void SetExecutionOrder(int order) { executionOrder_ = order; }
+    bool Overrides(Hook hook) const { return (hooks_ & static_cast<std::uint32_t>(hook)) != 0; }
+    // At most one component of this type per scene object.
+    bool DisallowsMultiple() const { return disallowMultiple_; }
+
+    const std::vector<EnumValue>& EnumValues() const { return enumValues_; }
+    std::optional<std::int64_t> EnumValueOf(std::string_view name) const;
+    std::optional<std::string_view> EnumNameOf(std::int64_t value) const;
+
+    // The registered type with this full name; throws TypeNotFoundError.
+    static const Type& Find(std::string_view fullName);
+    static const Type* TryFind(std::string_view fullName);
+    // The type of a C++ class seen by the registry, or nullptr.
+    static const Type* FromId(std::type_index id);
+    static std::vector<const Type*> AllRegistered();
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+    friend struct detail::TypeInitAccess;
+    friend void detail::RegisterName(Type& type, std::string_view fullName);
+
+    std::type_index id_;
+    std::string fullName_;
+    std::string name_;
+    bool registered_ = false;
+    const Type* base_ = nullptr;
+    std::vector<const Type*> interfaces_;
+    bool abstract_ = false;
+    bool interface_ = false;
+    bool valueType_ = false;
+    bool engineObject_ = false;
+    bool component_ = false;
+    bool scriptedComponent_ = false;
+    bool enum_ = false;
+    bool disallowMultiple_ = false;
+    int executionOrder_ = 0;
+    std::uint32_t hooks_ = 0;
+    void* (*cast_)(Object*) = nullptr;
+    Object* (*toObject_)(void*) = nullptr;
+    Object* (*factory_)() = nullptr;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+    std::vector<ConstructorInfo> constructors_;
+    std::vector<EnumValue> enumValues_;
+};
+
+// Text form of a type in messages: its full name.
+std::string TextForm(const Type& type);
+
+}  // namespace Engine

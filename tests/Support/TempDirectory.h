@@ -1,0 +1,7 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A new empty directory under the test temporary directory.
+std::filesystem::path MakeTempDirectory(const std::string& prefix);
