@@ -1,0 +1,20 @@
+#include "FSA/Components/Easy/EasyFsaTerminalStopper.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+
+namespace Kestrow::FSA::Components::Easy {
+
+void EasyFsaTerminalStopper::TransitionAction(IFsa<const EasyTrigger*>& fsa, IState<const EasyTrigger*>*,
+                                              IState<const EasyTrigger*>*) {
+    fsa.Stop();
+}
+
+bool EasyFsaTerminalStopper::AcceptsNew(const IState<const EasyTrigger*>* newState) const {
+    return EasyTransitionListener::AcceptsNew(newState) && newState != nullptr && newState->IsTerminal();
+}
+
+}  // namespace Kestrow::FSA::Components::Easy
+
+ENGINE_REGISTER_TYPE(Kestrow::FSA::Components::Easy::EasyFsaTerminalStopper,
+                     "Kestrow.FSA.Components.Easy.EasyFsaTerminalStopper")
+    .Base<Kestrow::FSA::Components::Easy::EasyTransitionListener>();

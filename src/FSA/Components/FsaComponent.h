@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/ScriptedComponent.h"
+#include "Engine/Platform/Log.h"
+#include "Engine/Reflection/Reflect.h"
+#include "FSA/Fsa.h"
+
+namespace Kestrow::FSA::Components {
+
+// An automaton on a scene object. On creation it builds its own Fsa from the
+// authored initial state and, while enabled, re-raises that automaton's events
+// as its own, with the component as sender. Subscribers subscribe to the
+// component, so their subscriptions survive disabling; while disabled the
+// automaton keeps working but the component raises nothing.
+// A concrete subclass registers `_initialState` (see EasyFsa).
+template <class TTrigger, class TInitialState>
+class FsaComponent : public Engine::ScriptedComponent, public IFsa<TTrigger> {
+    static_assert(std::is_convertible_v<TInitialState*, IState<TTrigger>*>,
+                  "the initial state type must be a state of the trigger type");
+
+public:
+    using typename IFsa<TTrigger>::NotificationSink;
+    using typename IFsa<TTrigger>::TriggerReceivedSink;
+    using typename IFsa<TTrigger>::StateChangedSink;
+
+    // None before creation.
+    IState<TTrigger>* InitialState() const override { return _fsa ? _fsa->InitialState() : nullptr; }
+    // Ignored before creation; throws std::logic_error while running.
+    void SetInitialState(IState<TTrigger>* state) override {
+        if (_fsa) _fsa->SetInitialState(state);
+    }
+    IState<TTrigger>* CurrentState() const override { return _fsa ? _fsa->CurrentState() : nullptr; }
+    bool IsRunning() const override { return _fsa && _fsa->IsRunning(); }
+    bool IsInTerminalState() const override { return _fsa && _fsa->IsInTerminalState(); }
+
+    // Before creation these log an error and do nothing.
+    void Run() override {
+        if (ReportedUninitialized()) return;
+        _fsa->Run();
+    }
+    void Stop() override {
+        if (ReportedUninitialized()) return;
+        _fsa->Stop();
+    }
+    void Trigger(const TTrigger& trigger) override {
+        if (ReportedUninitialized()) return;
+        _fsa->Trigger(trigger);
+    }
+
+    NotificationSink Ran() override { return NotificationSink(_ran); }
+    NotificationSink Stopped() override { return NotificationSink(_stopped); }
+    TriggerReceivedSink TriggerReceived() override { return TriggerReceivedSink(_triggerReceived); }
+    StateChangedSink StateChanged() override { return StateChangedSink(_stateChanged); }
+
+    std::string ToString() const override { return Engine::TextForm(*this); }
+
+    // The authored initial state.
+    TInitialState* SerializedInitialState() const { return _initialState.get(); }
+
+    void Awake() final {
+        TInitialState* initialState = _initialState.get();
+        _fsa = initialState ? std::make_unique<Fsa<TTrigger>>(initialState) : std::make_unique<Fsa<TTrigger>>();
+        OnCreated();
+    }
+    void OnEnable() final {
+        if (_fsa) {
+            _fsa->Ran().Subscribe(this, &FsaComponent::ForwardRan);
+            _fsa->Stopped().Subscribe(this, &FsaComponent::ForwardStopped);
+            _fsa->TriggerReceived().Subscribe(this, &FsaComponent::ForwardTriggerReceived);
+            _fsa->StateChanged().Subscribe(this, &FsaComponent::ForwardStateChanged);
+        }
+        OnBecameEnabled();
+    }
+    void OnDisable() final {
+        if (_fsa) {
+            _fsa->Ran().Unsubscribe(this, &FsaComponent::ForwardRan);
+            _fsa->Stopped().Unsubscribe(this, &FsaComponent::ForwardStopped);
+            _fsa->TriggerReceived().Unsubscribe(this, &FsaComponent::ForwardTriggerReceived);
+            _fsa->StateChanged().Unsubscribe(this, &FsaComponent::ForwardStateChanged);
+        }
+        OnBecameDisabled();
+    }
+
+protected:
+    FsaComponent() = default;
+
+    virtual void OnCreated() {}
+    virtual void OnBecameEnabled() {}
+    virtual void OnBecameDisabled() {}
+
+    virtual void OnRan() { _ran.Raise(*this); }
+    virtual void OnStopped() { _stopped.Raise(*this); }
+    virtual void OnTriggerReceived(const TTrigger& trigger) { _triggerReceived.Raise(*this, trigger); }
+    virtual void OnStateChanged(const StateChangeArgs<TTrigger>& args) { _stateChanged.Raise(*this, args); }
+
+private:
+    template <class>
+    friend struct Engine::Reflected;
+
+    bool ReportedUninitialized() const {
+        if (_fsa) return false;
+        Engine::Log::Error("FSA was not initialized yet.", this);
+        return true;
+    }
+
+    void ForwardRan(IFsa<TTrigger>&) { OnRan(); }
+    void ForwardStopped(IFsa<TTrigger>&) { OnStopped(); }
+    void ForwardTriggerReceived(IFsa<TTrigger>&, const TTrigger& trigger) { OnTriggerReceived(trigger); }
+    void ForwardStateChanged(IFsa<TTrigger>&, const StateChangeArgs<TTrigger>& args) { OnStateChanged(args); }
+
+    Engine::Ref<TInitialState> _initialState;
+    std::unique_ptr<IFsa<TTrigger>> _fsa;
+    Engine::Event<IFsa<TTrigger>&> _ran;
+    Engine::Event<IFsa<TTrigger>&> _stopped;
+    Engine::Event<IFsa<TTrigger>&, const TTrigger&> _triggerReceived;
+    Engine::Event<IFsa<TTrigger>&, const StateChangeArgs<TTrigger>&> _stateChanged;
+};
+
+}  // namespace Kestrow::FSA::Components
