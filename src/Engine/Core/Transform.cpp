@@ -74,6 +74,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         }
     }
     Touch();
+    OnParentSet(worldPositionStays);
     owner.OnParentChanged();
 }
 
@@ -124,6 +125,12 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+    Touch();
+    OnLocalPositionSet();
+}
+
+void Transform::StoreLocalPosition(const Vector3& position) {
     localPosition_ = position;
     Touch();
 }

@@ -76,6 +76,15 @@ public:
     // without callbacks.
     std::uint64_t worldVersion() const;
 
+protected:
+    // For transforms whose local position follows a layout (RectTransform):
+    // called after the local position was set through this class, and after
+    // a parent change (worldPositionStays: the world pose was kept).
+    virtual void OnLocalPositionSet() {}
+    virtual void OnParentSet(bool worldPositionStays) { (void)worldPositionStays; }
+    // Sets the local position without calling OnLocalPositionSet.
+    void StoreLocalPosition(const Vector3& position);
+
 private:
     ENGINE_REFLECT(Transform)
     friend class SceneObject;
