@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Component.h"
 #include "FSA/IFsa.h"
 
 namespace FsaTests {
 
 // Records the events of an automaton and its states as lines such as
 // "Idle.TriggerReceived(go)", "StateChanged(Idle->Busy)", "TriggerReceived(go)",
-// "Ran", "Stopped"; states are named by their ToString().
+// "Ran", "Stopped"; states are named by their object's name when they are
+// components, else by their ToString().
 class Journal {
 public:
     template <class T>
@@ -28,13 +30,15 @@ public:
     void Watch(Kestrow::FSA::IState<T>& state) {
         state.TriggerReceived().Subscribe(
             this, [this](Kestrow::FSA::IState<T>& sender, const Kestrow::FSA::TriggerArgs<T>& args) {
-                lines.push_back(sender.ToString() + ".TriggerReceived(" + Text(args.Trigger) + ")");
+                lines.push_back(Name(&sender) + ".TriggerReceived(" + Text(args.Trigger) + ")");
             });
     }
 
     template <class T>
     static std::string Name(const Kestrow::FSA::IState<T>* state) {
-        return state ? state->ToString() : "none";
+        if (state == nullptr) return "none";
+        if (const auto* component = dynamic_cast<const Engine::Component*>(state)) return component->name();
+        return state->ToString();
     }
 
     std::vector<std::string> lines;
