@@ -4,10 +4,9 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Reflection/Reflect.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Sprite.h"
 
 namespace Engine {
-
-class Sprite;
 
 enum class ImageType {
     Simple,  // the whole sprite over the rectangle

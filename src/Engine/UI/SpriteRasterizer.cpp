@@ -101,9 +101,9 @@ float Star(const Vector2& p, int points, float innerRatio) {
 }
 
 float Finger(const Vector2& p) {
-    float d = Capsule(p, Vector2(0.05f, -0.1f), Vector2(0.05f, 0.72f), 0.17f);
-    d = Union(d, Box(p - Vector2(0.12f, -0.48f), Vector2(0.42f, 0.36f), 0.16f));
-    d = Union(d, Capsule(p, Vector2(-0.28f, -0.35f), Vector2(-0.55f, 0.0f), 0.13f));
+    float d = Capsule(p, Vector2(0.0f, -0.1f), Vector2(0.0f, 0.7f), 0.2f);
+    d = Union(d, Box(p - Vector2(0.12f, -0.5f), Vector2(0.48f, 0.42f), 0.18f));
+    d = Union(d, Capsule(p, Vector2(-0.3f, -0.4f), Vector2(-0.62f, 0.0f), 0.16f));
     return d;
 }
 
@@ -121,7 +121,7 @@ float Gear(const Vector2& p) {
     const float angle = std::atan2(p.y, p.x) * Mathf::Rad2Deg;
     const float nearest = std::round(angle / step) * step;
     const Vector2 local = Rotate(p, -nearest);
-    float d = Union(Circle(p, Vector2::zero, 0.62f), Box(local - Vector2(0.78f, 0), Vector2(0.2f, 0.14f), 0.04f));
+    float d = Union(Circle(p, Vector2::zero, 0.62f), Box(local - Vector2(0.72f, 0), Vector2(0.2f, 0.15f), 0.04f));
     return Subtract(d, Circle(p, Vector2::zero, 0.26f));
 }
 
@@ -139,7 +139,7 @@ float UnitShape(const SpriteRecipe& recipe, const Vector2& p, float stroke) {
     }
     case SpriteShape::Finger: return Finger(p);
     case SpriteShape::FingerTap:
-        return Union(Finger(p), std::abs(Length(p - Vector2(0.05f, 0.72f)) - 0.3f) - half / 2);
+        return Union(Finger(p), std::abs(Length(p - Vector2(0.0f, 0.7f)) - 0.32f) - half / 2);
     case SpriteShape::Check:
         return Polyline(p, std::array<Vector2, 3>{Vector2(-0.6f, 0.0f), Vector2(-0.15f, -0.45f), Vector2(0.65f, 0.5f)},
                         half);
