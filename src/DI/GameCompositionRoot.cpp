@@ -1,0 +1,13 @@
+#include "DI/GameCompositionRoot.h"
+
+#include "DIFramework/ContainerBuilder.h"
+#include "Engine/Reflection/TypeBuilder.h"
+
+namespace DI {
+
+void GameCompositionRoot::ComposeDependencies(Kestrow::DIFramework::ContainerBuilder& builder) { (void)builder; }
+
+}  // namespace DI
+
+ENGINE_REGISTER_TYPE(DI::GameCompositionRoot, "DI.GameCompositionRoot")
+    .Base<Kestrow::DIFramework::Containers::DependencyContainerBase>();
