@@ -44,6 +44,7 @@ SceneObject& InstantiateInto(ObjectTemplate& destination, const SceneObject& sou
     ObjectCloner cloner(&destination);
     SceneObject& copy = cloner.Copy(source, parent ? &parent->transform() : nullptr);
     cloner.Finish();
+    if (parent == nullptr) destination.roots_.push_back(&copy);
     return copy;
 }
 

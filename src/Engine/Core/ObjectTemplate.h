@@ -35,6 +35,8 @@ public:
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
 
 private:
+    friend SceneObject& InstantiateInto(ObjectTemplate& destination, const SceneObject& source, SceneObject* parent);
+
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
 };
@@ -53,7 +55,7 @@ SceneObject& Instantiate(const SceneObject& source, const Vector3& position, con
 // Every root of a scene template, activated as one batch.
 std::vector<SceneObject*> InstantiateAll(const ObjectTemplate& source);
 // A prototype copy of `source` inside another template (for nested templates
-// in content); not activated.
+// in content); not activated. Without a parent the copy is a new root.
 SceneObject& InstantiateInto(ObjectTemplate& destination, const SceneObject& source, SceneObject* parent);
 
 }  // namespace Engine
