@@ -50,10 +50,11 @@ void AppendAffectedOfSubtree(std::vector<AffectedComponent>& affectedComponents,
 
 bool Injection::IsAffected(Engine::ScriptedComponent* component, const AffectedCondition& isAffectedExtraCondition) {
     if (Engine::IsAbsent(component)) return false;
+    const Engine::Type& type = component->GetType();
     const Engine::Type* resolverType = ResolverType::Get();
-    if (resolverType != nullptr && component->GetType().IsAssignableTo(*resolverType)) return false;
+    if (resolverType != nullptr && type.IsAssignableTo(*resolverType)) return false;
     if (isAffectedExtraCondition && isAffectedExtraCondition(*component)) return true;
-    return HasAtLeastOneConstructor(component);
+    return !GetConstructMethods(type).empty();
 }
 
 bool Injection::TryGetAffectedComponentsFast(std::vector<AffectedComponent>& affectedComponents,
