@@ -140,6 +140,8 @@ SceneObject* ObjectTreeReader::MakeInstance(const json& node, const std::string&
         } else {
             errors_.Add(PointerTo(pointer, "name"), "expected a string, not " + DescribeJson(*name));
         }
+    } else if (parent == nullptr && !scene_) {
+        copy.SetName(tree_.name());
     }
     return &copy;
 }

@@ -31,7 +31,7 @@ struct TemplateReference;
 //                                          (makes the object a UI object),
 //   "components": [{"type": "Full.Name", "enabled": bool, "fields": {...}}],
 //   "children": [object, ...]}
-// A template's root may omit "name" (it defaults to the file name).
+// A template's root is named after its file unless it has a "name".
 //
 // A nested template instance: {"template": "templates/Pin.template.json",
 //   "name", "active", "tag", "layer", "transform" | "rect", "components"

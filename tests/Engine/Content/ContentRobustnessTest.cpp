@@ -9,6 +9,12 @@
 
 namespace {
 
+// A list field given arrays nested `depth` deep.
+std::string WithDeepList(int depth) {
+    return R"({"components": [{"type": "ContentTests.Everything", "fields": {"numbers": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}}]}";
+}
+
 class ContentRobustnessTest : public ContentTest {
 protected:
     // Loads the text as a new template file: it must give a tree with one
@@ -60,6 +66,15 @@ TEST_F(ContentRobustnessTest, RandomByteChangesGiveATreeOrErrorsNeverACrash) {
     }
     EXPECT_GT(built_, 0);
     EXPECT_GT(refused_, 0);
+}
+
+TEST_F(ContentRobustnessTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+    std::string deepChildren = "{}";
+    for (int i = 0; i < 2000; ++i) deepChildren = R"({"name": "N", "children": [)" + deepChildren + "]}";
+    const std::string deepArrays = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deepFields = WithDeepList(100000);
+    for (const std::string& text : {deepChildren, deepArrays, deepFields}) Feed(text);
+    EXPECT_EQ(refused_, 3);
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ TEST_F(ContentTemplateTest, AnInstanceAtTheRootMakesAVariantWithAddedPartsAndOve
     EXPECT_EQ(root.layer(), 3);
     EXPECT_EQ(root.GetComponent<Probe>()->value, 5);
     EXPECT_NE(root.GetComponent<Solo>(), nullptr);
+    auto& unnamed = static_cast<Engine::ObjectTemplate&>(
+        content_.LoadText("templates/Small.template.json", R"({"template": "templates/Probe.template.json"})"));
+    EXPECT_EQ(unnamed.root().name(), "Small") << "a template's root is named after its file";
     ASSERT_EQ(root.transform().childCount(), 2);
     EXPECT_EQ(Child(root, 0).GetComponent<Probe>()->value, 2);
     EXPECT_FALSE(Child(root, 0).GetComponent<Probe>()->enabled());
