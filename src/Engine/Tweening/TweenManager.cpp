@@ -29,6 +29,7 @@ TweenManager::~TweenManager() = default;
 
 void TweenManager::AdvanceTweens() {
     const Clock& clock = runtime_.clock();
+    if (needsSweep_) Sweep();
     advancing_ = true;
     // Tweens made during this pass (by callbacks) start with the next one.
     const std::size_t count = running_.size();
@@ -67,8 +68,9 @@ detail::TweenRecord* TweenManager::Find(std::uint32_t index, std::uint64_t seria
 }
 
 void TweenManager::Kill(std::uint32_t index) {
+    // Released at the next sweep, so that killing tweens one by one costs
+    // nothing per kill.
     MarkDead(index);
-    if (!advancing_) Sweep();
 }
 
 int TweenManager::Kill(const void* id) {
@@ -101,7 +103,6 @@ void TweenManager::Complete(std::uint32_t index) {
 void TweenManager::Detach(std::uint32_t index) {
     record(index).nested = true;
     needsSweep_ = true;
-    if (!advancing_) Sweep();
 }
 
 std::size_t TweenManager::PlayingCount() const {

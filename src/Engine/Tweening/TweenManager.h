@@ -39,7 +39,8 @@ public:
     // Ends a tween or sequence where it stands, without its completion
     // callback; a sequence takes its children along.
     void Kill(std::uint32_t index);
-    // Ends every playing tween and sequence with this id (none for nullptr); returns how many.
+    // Ends every playing tween and sequence with this id (none for nullptr);
+    // returns how many. These two free the pool slots at once.
     int Kill(const void* id);
     void KillAll();
     // Ends a tween or sequence that reached its end: marks it, then calls its
