@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Platform/Haptics.h"
+#include "Engine/Platform/LogEntry.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+using HapticsTest = EngineTest;
+
+TEST_F(HapticsTest, RecordsAndLogsEachPatternPlayed) {
+    Tick(2);
+    Engine::Haptics::Play(Engine::HapticType::LightImpact);
+    Engine::Haptics::Play(Engine::HapticType::Success, {.fallBackToVibration = true});
+    Engine::Haptics::Play(Engine::HapticType::None);
+
+    const auto& played = Engine::Haptics::played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].type, Engine::HapticType::LightImpact);
+    EXPECT_FALSE(played[0].options.fallBackToVibration);
+    EXPECT_EQ(played[0].frame, 2);
+    EXPECT_EQ(played[1].type, Engine::HapticType::Success);
+    EXPECT_TRUE(played[1].options.fallBackToVibration);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Debug, "haptic LightImpact"));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Debug), 2u);
+
+    Engine::Haptics::ClearRecord();
+    EXPECT_TRUE(Engine::Haptics::played().empty());
+}
+
+TEST_F(HapticsTest, EachRuntimeHasItsOwnRecord) {
+    Engine::Haptics::Play(Engine::HapticType::HeavyImpact);
+    RestartEngine();
+    EXPECT_TRUE(Engine::Haptics::played().empty());
+}
+
+}  // namespace
