@@ -62,9 +62,9 @@ void Handle::ApplyId(const void* id) const {
     if (TweenRecord* record = Live()) record->id = id;
 }
 
-void Handle::ApplyLink(const EngineObject& object) const {
+void Handle::ApplyLink(EngineObject& object) const {
     if (TweenRecord* record = Live()) {
-        record->link.Reset(const_cast<EngineObject*>(&object));
+        record->link.Reset(&object);
         record->hasLink = true;
     }
 }

@@ -47,7 +47,7 @@ protected:
     void ApplyDelay(float seconds) const;
     void ApplyLoops(int count, LoopType type) const;
     void ApplyId(const void* id) const;
-    void ApplyLink(const EngineObject& object) const;
+    void ApplyLink(EngineObject& object) const;
     void ApplyUnscaled(bool unscaled) const;
     void ApplyOnComplete(std::function<void()> callback) const;
 
@@ -90,7 +90,7 @@ public:
     }
     // Ties it to an engine object: once that object is absent it ends quietly
     // at its next update.
-    Self SetLink(const EngineObject& object) const {
+    Self SetLink(EngineObject& object) const {
         ApplyLink(object);
         return self();
     }
