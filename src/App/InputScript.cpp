@@ -1,0 +1,115 @@
+#include "App/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine/Platform/Log.h"
+#include "Engine/Rendering/Camera.h"
+
+namespace App {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& file, const std::string& pointer, const std::string& message) {
+    throw InputScriptError("input script " + file + ": " + (pointer.empty() ? "" : pointer + ": ") + message);
+}
+
+Engine::Vector3 ReadPoint(const Json& value, std::size_t size, const std::string& file, const std::string& pointer) {
+    if (!value.is_array() || value.size() != size) {
+        Fail(file, pointer, "expected an array of " + std::to_string(size) + " numbers");
+    }
+    Engine::Vector3 point;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
+            Fail(file, pointer + "/" + std::to_string(i), "expected a number");
+        }
+        point[static_cast<int>(i)] = value[i].get<float>();
+    }
+    return point;
+}
+
+InputScript::Event ReadEvent(const Json& value, const std::string& file, const std::string& pointer) {
+    if (!value.is_object()) Fail(file, pointer, "expected an object");
+    InputScript::Event event;
+    for (const auto& [key, member] : value.items()) {
+        if (key != "t" && key != "type" && key != "screen" && key != "world") {
+            Fail(file, pointer + "/" + key, "unknown key (expected t, type, screen or world)");
+        }
+    }
+    if (!value.contains("t") || !value["t"].is_number() || !(value["t"].get<double>() >= 0) ||
+        !std::isfinite(value["t"].get<double>())) {
+        Fail(file, pointer + "/t", "expected a time in seconds, at least 0");
+    }
+    event.time = value["t"].get<double>();
+    const Json* type = value.contains("type") ? &value["type"] : nullptr;
+    if (type == nullptr || !type->is_string()) Fail(file, pointer + "/type", "expected \"down\", \"move\" or \"up\"");
+    const std::string phase = type->get<std::string>();
+    if (phase == "down") {
+        event.phase = Engine::PointerPhase::Down;
+    } else if (phase == "move") {
+        event.phase = Engine::PointerPhase::Move;
+    } else if (phase == "up") {
+        event.phase = Engine::PointerPhase::Up;
+    } else {
+        Fail(file, pointer + "/type", "expected \"down\", \"move\" or \"up\", not \"" + phase + "\"");
+    }
+    const bool screen = value.contains("screen");
+    event.world = value.contains("world");
+    if (screen == event.world) Fail(file, pointer, "expected exactly one of \"screen\" and \"world\"");
+    event.point = event.world ? ReadPoint(value["world"], 3, file, pointer + "/world")
+                              : ReadPoint(value["screen"], 2, file, pointer + "/screen");
+    return event;
+}
+
+}  // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputScriptError("input script " + file.string() + ": the file cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+InputScript InputScript::Parse(std::string_view json, const std::string& fileName) {
+    const Json document = Json::parse(json, nullptr, false);
+    if (document.is_discarded()) Fail(fileName, "", "not valid JSON");
+    if (!document.is_object()) Fail(fileName, "", "expected an object with \"events\"");
+    for (const auto& [key, member] : document.items()) {
+        if (key != "events") Fail(fileName, "/" + key, "unknown key (expected events)");
+    }
+    if (!document.contains("events") || !document["events"].is_array()) {
+        Fail(fileName, "/events", "expected an array of events");
+    }
+    InputScript script;
+    const Json& events = document["events"];
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        script.events_.push_back(ReadEvent(events[i], fileName, "/events/" + std::to_string(i)));
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    return script;
+}
+
+void InputScript::PushDue(double time, Engine::PointerQueue& pointers) {
+    while (next_ < events_.size() && events_[next_].time <= time) {
+        const Event& event = events_[next_++];
+        Engine::Vector2 position{event.point.x, event.point.y};
+        if (event.world) {
+            const Engine::Camera* camera = Engine::Camera::main();
+            if (camera == nullptr) {
+                Engine::Log::Warning("Input script: no main camera sees the world point of an event; it is skipped");
+                continue;
+            }
+            position = Engine::Vector2(camera->WorldToScreenPoint(event.point));
+        }
+        pointers.Push({event.phase, position, 0});
+    }
+}
+
+}  // namespace App

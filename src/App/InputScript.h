@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Input/PointerQueue.h"
+#include "Engine/Math/Vector3.h"
+
+namespace App {
+
+// A bad input script: the message names the file and the JSON path.
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Timed pointer events for reproducible runs, read from a JSON file:
+//   {"events": [{"t": 1.5, "type": "down", "world": [x, y, z]},
+//               {"t": 1.6, "type": "move", "screen": [x, y]}, ...]}
+// `t` is seconds of unscaled time since the start, `type` is "down", "move"
+// or "up", and the point is either a screen point in pixels (origin bottom
+// left) or a world point, seen through the main camera when the event is due.
+class InputScript {
+public:
+    struct Event {
+        double time = 0;
+        Engine::PointerPhase phase = Engine::PointerPhase::Down;
+        bool world = false;
+        Engine::Vector3 point;
+    };
+
+    // Throws InputScriptError.
+    static InputScript Load(const std::filesystem::path& file);
+    static InputScript Parse(std::string_view json, const std::string& fileName);
+
+    const std::vector<Event>& events() const { return events_; }
+    // Pushes the events due by `time` (in time order) that were not pushed yet.
+    void PushDue(double time, Engine::PointerQueue& pointers);
+    bool finished() const { return next_ >= events_.size(); }
+
+private:
+    std::vector<Event> events_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace App

@@ -1,0 +1,30 @@
+// The `elastica` program: see App::Application and `elastica --help`.
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "App/Application.h"
+#include "App/InputScript.h"
+#include "App/Options.h"
+#include "Engine/Content/ContentError.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    try {
+        App::Application application(App::Options::Parse(arguments));
+        return application.Run(std::cout, std::cerr);
+    } catch (const App::UsageError& error) {
+        std::cerr << "elastica: " << error.what() << "\n" << App::Options::Usage();
+        return 2;
+    } catch (const App::InputScriptError& error) {
+        std::cerr << "elastica: " << error.what() << "\n" << App::Options::Usage();
+        return 2;
+    } catch (const Engine::ContentLoadError& error) {
+        std::cerr << "elastica: the content cannot be loaded:\n" << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "elastica: " << error.what() << "\n";
+        return 1;
+    }
+}

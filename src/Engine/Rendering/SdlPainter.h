@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "Engine/Rendering/Painter.h"
+#include "Engine/Rendering/TextCache.h"
+#include "Engine/Rendering/TextureCache.h"
+
+namespace Engine {
+
+// A Painter on an SDL renderer whose target is `scale` times the painter's
+// size in each direction (for supersampling): coordinates are scaled and
+// flipped to the renderer's top-left origin, text is rasterised at the
+// target's resolution.
+class SdlPainter : public Painter {
+public:
+    SdlPainter(SDL_Renderer* renderer, int width, int height, int scale);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void FillTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                       const Image2D* image) override;
+    void DrawText(std::string_view text, const Rect& rect, float fontSize, TextAlignment alignment,
+                  const Color& color) override;
+    Vector2 MeasureText(std::string_view text, float fontSize) override;
+
+    // Ends a frame: lets the caches release what was not used lately.
+    void EndFrame();
+
+private:
+    int PixelSize(float fontSize) const;
+
+    SDL_Renderer* renderer_;
+    int width_;
+    int height_;
+    float scale_;
+    std::vector<SDL_Vertex> vertices_;
+    TextureCache textures_;
+    TextCache texts_;
+};
+
+}  // namespace Engine

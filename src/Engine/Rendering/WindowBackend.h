@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "Engine/Rendering/RenderBackend.h"
+#include "Engine/Rendering/SoftwareCanvas.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+// An SDL window showing the frames of a SoftwareCanvas (so a window and a
+// screenshot show the same picture). Mouse and touch become pointer events:
+// the mouse is pointer 0 while its left button is down, each finger gets the
+// next free id from 1. Resizing the window resizes the screen.
+class WindowBackend : public RenderBackend {
+public:
+    // Throws std::runtime_error when SDL cannot open the window.
+    WindowBackend(const std::string& title, int width, int height, int supersampling = 2);
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+    ~WindowBackend() override;
+
+    int width() const override { return canvas_->width(); }
+    int height() const override { return canvas_->height(); }
+    Painter& BeginFrame(const Color& background) override { return canvas_->Begin(background); }
+    void EndFrame() override;
+    const Image2D& frame() const override { return canvas_->frame(); }
+    bool PumpEvents(PointerQueue& pointers) override;
+
+private:
+    void Handle(const SDL_Event& event, PointerQueue& pointers);
+    void Resize(int width, int height);
+
+    SDL_Window* window_ = nullptr;
+    int supersampling_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    bool mouseDown_ = false;
+    std::unordered_map<long long, int> fingers_;  // SDL finger id -> pointer id
+};
+
+}  // namespace Engine
