@@ -296,8 +296,31 @@ Asset* ValueReader::LoadReferenced(const char* kind, const std::string& path, co
     return scope_.database->LoadDependency(path, contentKind, errors_, PointerTo(pointer, kind));
 }
 
+bool ValueReader::ReadComponentRef(const json& value, const FieldType& type, void* slot,
+                                   const std::string& pointer) {
+    const json& path = *Member(value, "ref");
+    const json& typeName = *Member(value, "type");
+    if (!path.is_string()) return Fail(PointerTo(pointer, "ref"), "expected a path string, not " + DescribeJson(path));
+    if (!typeName.is_string()) {
+        return Fail(PointerTo(pointer, "type"), "expected a type name, not " + DescribeJson(typeName));
+    }
+    const Type* required = Type::TryFind(typeName.get<std::string>());
+    if (required == nullptr) return Fail(PointerTo(pointer, "type"), "unknown type " + Quoted(typeName.get<std::string>()));
+    SceneObject* object = FindObject(path.get<std::string>(), pointer);
+    if (object == nullptr) return false;
+    Component* component = object->GetComponent(*required);
+    if (component == nullptr) return Fail(pointer, Quoted(path.get<std::string>()) + " carries no " + required->FullName());
+    if (!type.setRef(slot, component)) {
+        return Fail(pointer, TextForm(*component) + " is not a " + type.target->FullName());
+    }
+    return true;
+}
+
 bool ValueReader::ReadRef(const json& value, const FieldType& type, void* slot, const std::string& pointer) {
     if (value.is_null()) return type.setRef(slot, nullptr);
+    if (value.is_object() && value.size() == 2 && Member(value, "ref") != nullptr && Member(value, "type") != nullptr) {
+        return ReadComponentRef(value, type, slot, pointer);
+    }
     std::string path;
     const char* kind = ReferenceKind(value, path, pointer);
     if (kind == nullptr) return false;

@@ -33,7 +33,9 @@ struct ReferenceScope {
 //   0..255 or "#RRGGBB(AA)"; struct {"field": value, ...} (fields not named
 //   keep their values); list [element, ...] (replaces the list);
 //   Ref null, {"ref": "Path/In/File"} (the object, or its first component of
-//   the field's type), {"asset": "x.asset.json"}, {"template": "x.template.json"};
+//   the field's type), {"ref": "Path/In/File", "type": "Full.Name"} (its first
+//   component of that type, for fields that could hold the object itself),
+//   {"asset": "x.asset.json"}, {"template": "x.template.json"};
 //   TemplateRef null or {"template": "x.template.json"} (loaded on first use,
 //   its root must carry the field's type);
 //   UI::Event [{"target": {"ref": ...} | {"asset": ...}, "method": "Name",
@@ -63,6 +65,8 @@ private:
     bool ReadStruct(const nlohmann::json& value, const Type& type, void* instance, const std::string& pointer);
     bool ReadList(const nlohmann::json& value, const FieldType& type, void* slot, const std::string& pointer);
     bool ReadRef(const nlohmann::json& value, const FieldType& type, void* slot, const std::string& pointer);
+    bool ReadComponentRef(const nlohmann::json& value, const FieldType& type, void* slot,
+                          const std::string& pointer);
     bool ReadTemplateRef(const nlohmann::json& value, const FieldType& type, void* slot, const std::string& pointer);
     bool ReadBoundCalls(const nlohmann::json& value, void* slot, const std::string& pointer);
     bool ReadBoundCall(const nlohmann::json& call, void* slot, const std::string& pointer);

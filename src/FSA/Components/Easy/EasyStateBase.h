@@ -17,7 +17,7 @@ public:
     // Decides through TriggersTransition, then raises TriggerReceived (for
     // every offered trigger), and returns the decision.
     bool Trigger(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* const& trigger,
-                 IState<const EasyTrigger*>*& newState) final;
+                 IState<const EasyTrigger*>*& newState) override;
     TriggerReceivedSink TriggerReceived() override { return TriggerReceivedSink(_triggerReceived); }
     bool IsTerminal() const override { return _isTerminal; }
     // "Name (Full.Type)" of the component, naming its object.
