@@ -12,6 +12,12 @@ namespace Kestrow::DIFramework {
 
 using Resolution::PocoInjection;
 
+namespace {
+[[noreturn]] void ThrowNeitherObjectNorType() {
+    throw std::logic_error("Invalid state: either object or type should be not null.");
+}
+}  // namespace
+
 const Engine::Type* ContainerBuilder::Dependency::GetTypeOrObjectType() const {
     return _object != nullptr ? &_object->GetType() : _type;
 }
@@ -47,6 +53,14 @@ ContainerBuilder& ContainerBuilder::Register(Engine::Object* obj) {
 
 bool ContainerBuilder::TrySortTopologically(bool dryRun) {
     const int count = DependenciesCount();
+    Pooling::PooledList<const Engine::Type*> types;
+    for (const Dependency& dependency : _dependencies) {
+        const Engine::Type* type = dependency.GetTypeOrObjectType();
+        if (type == nullptr) ThrowNeitherObjectNorType();
+        types->push_back(type);
+    }
+
+    // An edge from j to k: registration k needs registration j.
     Pooling::PooledList<std::vector<int>*> graph;
     // The neighbour lists go back to their pool however the sort ends.
     struct ReturnNeighbourLists {
@@ -55,15 +69,10 @@ bool ContainerBuilder::TrySortTopologically(bool dryRun) {
             for (std::vector<int>* list : lists) Pooling::ListPool<int>::Return(list);
         }
     } returnNeighbourLists{*graph};
-
     for (int j = 0; j < count; ++j) {
         graph->push_back(Pooling::ListPool<int>::Rent());
-        const Engine::Type* needed = _dependencies[j].GetTypeOrObjectType();
-        CheckNotNull(needed, "type2");
         for (int k = 0; k < count; ++k) {
-            const Engine::Type* needing = _dependencies[k].GetTypeOrObjectType();
-            CheckNotNull(needing, "type1");
-            if (Dependency::DependsOn(*needing, *needed)) graph->back()->push_back(k);
+            if (Dependency::DependsOn(*(*types)[k], *(*types)[j])) graph->back()->push_back(k);
         }
     }
 
@@ -85,9 +94,7 @@ Engine::Object* ContainerBuilder::GetOrCreateObject(int index) {
     }
     const Dependency& dependency = _dependencies[static_cast<std::size_t>(index)];
     if (dependency.object() != nullptr) return dependency.object();
-    if (dependency.type() == nullptr) {
-        throw std::logic_error("Invalid state: either object or type should be not null.");
-    }
+    if (dependency.type() == nullptr) ThrowNeitherObjectNorType();
     _createdObjects.push_back(PocoInjection::CreateInstance(*dependency.type(), _resolutionFunction));
     return _createdObjects.back().get();
 }

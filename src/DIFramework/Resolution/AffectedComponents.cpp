@@ -3,7 +3,7 @@
 
 #include "DIFramework/ArgumentErrors.h"
 #include "DIFramework/Resolution/Injection.h"
-#include "DIFramework/Resolution/ResolverType.h"
+#include "DIFramework/Resolver.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Core/Transform.h"
@@ -15,14 +15,14 @@ namespace {
 
 // Counts resolvers on active objects of the subtree, stopping once the count
 // passes `enough`.
-int CountActiveResolvers(const Engine::SceneObject& object, const Engine::Type& resolverType, int enough) {
+int CountActiveResolvers(const Engine::SceneObject& object, int enough) {
     if (!object.activeInHierarchy()) return 0;
     int count = 0;
     for (const auto& component : object.components()) {
-        if (resolverType.Cast(component.get()) != nullptr && ++count > enough) return count;
+        if (Engine::TypeOf<Resolver>().Cast(component.get()) != nullptr && ++count > enough) return count;
     }
     for (const Engine::Transform* child : object.transform().children()) {
-        count += CountActiveResolvers(child->sceneObject(), resolverType, enough - count);
+        count += CountActiveResolvers(child->sceneObject(), enough - count);
         if (count > enough) return count;
     }
     return count;
@@ -51,8 +51,7 @@ void AppendAffectedOfSubtree(std::vector<AffectedComponent>& affectedComponents,
 bool Injection::IsAffected(Engine::ScriptedComponent* component, const AffectedCondition& isAffectedExtraCondition) {
     if (Engine::IsAbsent(component)) return false;
     const Engine::Type& type = component->GetType();
-    const Engine::Type* resolverType = ResolverType::Get();
-    if (resolverType != nullptr && type.IsAssignableTo(*resolverType)) return false;
+    if (type.IsAssignableTo(Engine::TypeOf<Resolver>())) return false;
     if (isAffectedExtraCondition && isAffectedExtraCondition(*component)) return true;
     return !GetConstructMethods(type).empty();
 }
@@ -61,8 +60,7 @@ bool Injection::TryGetAffectedComponentsFast(std::vector<AffectedComponent>& aff
                                              Engine::SceneObject* root,
                                              const AffectedCondition& isAffectedExtraCondition) {
     CheckPresent(root, "root");
-    const Engine::Type* resolverType = ResolverType::Get();
-    if (resolverType != nullptr && CountActiveResolvers(*root, *resolverType, 1) > 1) return false;
+    if (CountActiveResolvers(*root, 1) > 1) return false;
     AppendAffectedOfSubtree(affectedComponents, *root, isAffectedExtraCondition);
     return true;
 }
@@ -71,10 +69,9 @@ void Injection::GetAffectedComponents(std::vector<AffectedComponent>& affectedCo
                                       const AffectedCondition& isAffectedExtraCondition, int depth) {
     CheckPresent(root, "root");
     AppendAffectedOf(affectedComponents, *root, isAffectedExtraCondition, depth);
-    const Engine::Type* resolverType = ResolverType::Get();
     for (const Engine::Transform* child : root->transform().children()) {
         Engine::SceneObject& childObject = child->sceneObject();
-        if (resolverType != nullptr && childObject.GetComponent(*resolverType) != nullptr) continue;
+        if (childObject.GetComponent<Resolver>() != nullptr) continue;
         GetAffectedComponents(affectedComponents, &childObject, isAffectedExtraCondition, depth + 1);
     }
 }

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "DIFramework/ArgumentErrors.h"
+#include "DIFramework/Baking/BakedInjection.h"
+#include "DIFramework/DiSettings.h"
 #include "DIFramework/Exceptions/DependencyNotRegisteredException.h"
 #include "DIFramework/Resolution/ArgumentsArrayPool.h"
 #include "DIFramework/Resolution/Injection.h"
@@ -23,7 +25,9 @@ std::unordered_map<const Engine::Type*, const Engine::ConstructorInfo*>& Paramet
     return cache;
 }
 
-const Engine::ConstructorInfo* FindInjectableConstructor(const Engine::Type& type) {
+}  // namespace
+
+const Engine::ConstructorInfo* PocoInjection::FindInjectableConstructor(const Engine::Type& type) {
     auto& cache = ParametersCache();
     if (auto found = cache.find(&type); found != cache.end()) return found->second;
     const Engine::ConstructorInfo* selected = nullptr;
@@ -37,8 +41,6 @@ const Engine::ConstructorInfo* FindInjectableConstructor(const Engine::Type& typ
     cache.emplace(&type, answer);
     return answer;
 }
-
-}  // namespace
 
 bool PocoInjection::IsPoco(const Engine::Type& type) { return !type.IsEngineObject(); }
 
@@ -54,6 +56,9 @@ bool PocoInjection::TryGetInjectableConstructorParameters(const Engine::Type& ty
 std::unique_ptr<Engine::Object> PocoInjection::CreateInstance(const Engine::Type& type,
                                                               const ResolutionFunction& resolutionFunction) {
     CheckNotEmpty(resolutionFunction, "resolutionFunction");
+    if (std::unique_ptr<Engine::Object> baked; TryInstantiateViaBakedData(type, resolutionFunction, baked)) {
+        return baked;
+    }
     const Engine::ConstructorInfo* constructor = FindInjectableConstructor(type);
     if (constructor == nullptr) {
         throw std::invalid_argument("Type " + Engine::TextForm(type) + " does not have an injectable constructor.");
@@ -67,6 +72,18 @@ std::unique_ptr<Engine::Object> PocoInjection::CreateInstance(const Engine::Type
         }
     }
     return std::unique_ptr<Engine::Object>(constructor->Invoke(arguments.span()));
+}
+
+bool PocoInjection::TryInstantiateViaBakedData(const Engine::Type& type, const ResolutionFunction& resolutionFunction,
+                                               std::unique_ptr<Engine::Object>& instance) {
+    instance.reset();
+    if (!DiSettings::UsesBakedData()) return false;
+    const Baking::PocoResolutionFunction resolveOrThrow = [&resolutionFunction](const Engine::Type& parameterType) {
+        Engine::Object* found = nullptr;
+        if (!resolutionFunction(parameterType, found)) throw Exceptions::DependencyNotRegisteredException(parameterType);
+        return found;
+    };
+    return Baking::BakedInjection::TryInstantiate(type, resolveOrThrow, instance);
 }
 
 }  // namespace Kestrow::DIFramework::Resolution

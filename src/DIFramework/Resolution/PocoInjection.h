@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace Engine {
+class ConstructorInfo;
 class Object;
 class ParameterInfo;
 class Type;
@@ -31,13 +32,24 @@ public:
     // parameters are all injectable, when there is exactly one.
     static bool TryGetInjectableConstructorParameters(const Engine::Type& type,
                                                       const std::vector<Engine::ParameterInfo>*& parameters);
+    // That constructor, or nullptr.
+    static const Engine::ConstructorInfo* FindInjectableConstructor(const Engine::Type& type);
 
-    // A new instance through the injectable constructor, owned by the caller.
-    // Throws std::invalid_argument "Type {0} does not have an injectable
+    // A new instance, owned by the caller: from the type's baked
+    // instantiation function when baked data is in use and one exists,
+    // otherwise through the injectable constructor. Throws
+    // std::invalid_argument "Type {0} does not have an injectable
     // constructor." and DependencyNotRegisteredException for a parameter the
     // function cannot supply; nothing is created then.
     static std::unique_ptr<Engine::Object> CreateInstance(const Engine::Type& type,
                                                           const ResolutionFunction& resolutionFunction);
+
+    // The baked step of CreateInstance: when baked data is in use and a baked
+    // instantiation function exists for the type, its instance and true;
+    // otherwise an empty instance and false. A parameter the function cannot
+    // supply raises DependencyNotRegisteredException.
+    static bool TryInstantiateViaBakedData(const Engine::Type& type, const ResolutionFunction& resolutionFunction,
+                                           std::unique_ptr<Engine::Object>& instance);
 };
 
 }  // namespace Kestrow::DIFramework::Resolution

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
+#include "Engine/Core/Object.h"
 #include "Engine/Reflection/FieldType.h"
 
 namespace Engine {
@@ -17,13 +20,30 @@ class Type;
 class FieldInfo {
 public:
     using Address = std::function<void*(void* instance)>;
+    using AttributeList = std::vector<std::shared_ptr<const Object>>;
 
-    FieldInfo(std::string name, const Type& declaringType, const FieldType& fieldType, Address address)
-        : name_(std::move(name)), declaringType_(&declaringType), type_(&fieldType), address_(std::move(address)) {}
+    FieldInfo(std::string name, const Type& declaringType, const FieldType& fieldType, Address address,
+              AttributeList attributes = {})
+        : name_(std::move(name)),
+          declaringType_(&declaringType),
+          type_(&fieldType),
+          address_(std::move(address)),
+          attributes_(std::move(attributes)) {}
 
     const std::string& Name() const { return name_; }
     const Type& DeclaringType() const { return *declaringType_; }
     const FieldType& GetFieldType() const { return *type_; }
+
+    // The annotations registered with the field, in registration order.
+    const AttributeList& Attributes() const { return attributes_; }
+    // The first annotation that is an A, or nullptr.
+    template <class A>
+    const A* GetAttribute() const {
+        for (const auto& attribute : attributes_) {
+            if (const auto* found = dynamic_cast<const A*>(attribute.get())) return found;
+        }
+        return nullptr;
+    }
 
     // The value inside `instance`, a pointer to the declaring type itself
     // (for a struct field) or obtained through DeclaringType().Cast.
@@ -54,6 +74,7 @@ private:
     const Type* declaringType_;
     const FieldType* type_;
     Address address_;
+    AttributeList attributes_;
 };
 
 }  // namespace Engine

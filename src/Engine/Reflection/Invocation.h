@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Reflection/ArgumentSupplier.h"
 #include "Engine/Reflection/Out.h"
 #include "Engine/Reflection/ParameterInfo.h"
 #include "Engine/Reflection/TypeOf.h"
@@ -113,6 +114,20 @@ Object* InvokeWith(const std::string& what, std::span<Object* const> arguments, 
         (void)call;
         ThrowNotInvocable(what);
     }
+}
+
+// True when every parameter is an object pointer passed by value, the form
+// that can take its arguments from an ArgumentSupplier.
+template <class... P>
+constexpr bool SuppliableParameters = (std::is_pointer_v<P> && ...);
+
+// Calls `call(args...)` with each argument asked from `supply` with its
+// parameter's type, in parameter order (a braced list is evaluated left to
+// right).
+template <class... P, class Call, std::size_t... I>
+Object* InvokeSupplied(const ArgumentSupplier& supply, Call&& call, std::index_sequence<I...>) {
+    std::tuple<P...> arguments{Param<P>::Make(supply(TypeOf<std::remove_pointer_t<P>>()), I)...};
+    return call(std::get<I>(arguments)...);
 }
 
 }  // namespace Engine::detail

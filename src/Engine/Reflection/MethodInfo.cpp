@@ -8,24 +8,39 @@
 namespace Engine {
 
 MethodInfo::MethodInfo(std::string name, const Type& declaringType, Access access, bool isStatic,
-                       const Type& returnType, std::vector<ParameterInfo> parameters, Invoker invoker)
+                       const Type& returnType, std::vector<ParameterInfo> parameters, Invoker invoker,
+                       SuppliedInvoker suppliedInvoker)
     : name_(std::move(name)),
       declaringType_(&declaringType),
       access_(access),
       static_(isStatic),
       returnType_(&returnType),
       parameters_(std::move(parameters)),
-      invoker_(std::move(invoker)) {}
+      invoker_(std::move(invoker)),
+      suppliedInvoker_(std::move(suppliedInvoker)) {}
 
 bool MethodInfo::ReturnsVoid() const { return returnType_->Id() == std::type_index(typeid(void)); }
 
-Object* MethodInfo::Invoke(Object* target, std::span<Object* const> arguments) const {
+void MethodInfo::CheckTarget(Object* target) const {
     if (!static_ && (target == nullptr || declaringType_->Cast(target) == nullptr)) {
         throw std::invalid_argument(declaringType_->FullName() + "." + name_ + ": the target is " +
                                     (target ? "a " + target->GetType().FullName() : std::string("null")) +
                                     ", not a " + declaringType_->FullName());
     }
+}
+
+Object* MethodInfo::Invoke(Object* target, std::span<Object* const> arguments) const {
+    CheckTarget(target);
     return invoker_(target, arguments);
+}
+
+Object* MethodInfo::InvokeSupplied(Object* target, const ArgumentSupplier& supply) const {
+    if (!suppliedInvoker_) {
+        throw std::invalid_argument(declaringType_->FullName() + "." + name_ +
+                                    " cannot take its arguments from a supplier");
+    }
+    CheckTarget(target);
+    return suppliedInvoker_(target, supply);
 }
 
 }  // namespace Engine

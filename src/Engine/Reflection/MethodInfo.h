@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Reflection/ArgumentSupplier.h"
 #include "Engine/Reflection/ParameterInfo.h"
 
 namespace Engine {
@@ -19,9 +20,10 @@ enum class Access { Public, Private };
 class MethodInfo {
 public:
     using Invoker = std::function<Object*(Object* target, std::span<Object* const> arguments)>;
+    using SuppliedInvoker = std::function<Object*(Object* target, const ArgumentSupplier& supply)>;
 
     MethodInfo(std::string name, const Type& declaringType, Access access, bool isStatic, const Type& returnType,
-               std::vector<ParameterInfo> parameters, Invoker invoker);
+               std::vector<ParameterInfo> parameters, Invoker invoker, SuppliedInvoker suppliedInvoker = {});
 
     const std::string& Name() const { return name_; }
     const Type& DeclaringType() const { return *declaringType_; }
@@ -40,7 +42,18 @@ public:
     // value type that cannot be filled from objects.
     Object* Invoke(Object* target, std::span<Object* const> arguments) const;
 
+    // True for an instance method whose parameters are all object pointers
+    // passed by value (`T*`): it can take its arguments from a supplier.
+    bool CanInvokeSupplied() const { return static_cast<bool>(suppliedInvoker_); }
+    // Calls the method directly, each argument asked from `supply` with its
+    // parameter's type, in parameter order, without an argument array. The
+    // target and argument checks of Invoke apply; throws std::invalid_argument
+    // when CanInvokeSupplied() is false.
+    Object* InvokeSupplied(Object* target, const ArgumentSupplier& supply) const;
+
 private:
+    void CheckTarget(Object* target) const;
+
     std::string name_;
     const Type* declaringType_;
     Access access_;
@@ -48,6 +61,7 @@ private:
     const Type* returnType_;
     std::vector<ParameterInfo> parameters_;
     Invoker invoker_;
+    SuppliedInvoker suppliedInvoker_;
 };
 
 }  // namespace Engine

@@ -83,12 +83,17 @@ public:
         return *this;
     }
 
-    template <class V, class C>
-    TypeBuilder& Field(std::string_view name, V C::*member) {
+    // A field; annotations (objects of registered types, such as a
+    // validation attribute) may follow and are found later through
+    // FieldInfo::GetAttribute<A>().
+    template <class V, class C, class... A>
+    TypeBuilder& Field(std::string_view name, V C::*member, A... attributes) {
         static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
-        type_->fields_.emplace_back(std::string(name), *type_, FieldTypeOf<V>(), [member](void* instance) -> void* {
-            return &(static_cast<C*>(static_cast<T*>(instance))->*member);
-        });
+        static_assert((std::is_base_of_v<Object, A> && ...), "field attributes must be Object types");
+        type_->fields_.emplace_back(
+            std::string(name), *type_, FieldTypeOf<V>(),
+            [member](void* instance) -> void* { return &(static_cast<C*>(static_cast<T*>(instance))->*member); },
+            FieldInfo::AttributeList{std::make_shared<const A>(std::move(attributes))...});
         return *this;
     }
 
@@ -130,13 +135,21 @@ public:
             implicitConstructor_ = false;
         }
         const std::string what = type_->FullName() + " constructor";
+        ConstructorInfo::SuppliedInvoker supplied;
+        if constexpr (detail::SuppliableParameters<P...>) {
+            supplied = [](const ArgumentSupplier& supply) -> Object* {
+                return detail::InvokeSupplied<P...>(
+                    supply, [](auto... values) -> Object* { return new T(values...); }, std::index_sequence_for<P...>{});
+            };
+        }
         type_->constructors_.emplace_back(*type_, detail::ParameterInfos<P...>(),
                                           [what](std::span<Object* const> arguments) -> Object* {
                                               return detail::InvokeWith<P...>(
                                                   what, arguments,
                                                   [](auto&&... values) -> Object* { return new T(values...); },
                                                   std::index_sequence_for<P...>{});
-                                          });
+                                          },
+                                          std::move(supplied));
         return *this;
     }
 
@@ -179,6 +192,19 @@ private:
     template <class R, class... P, class Bound>
     TypeBuilder& AddMethod(std::string_view name, Access access, Bound bound) {
         const std::string what = type_->FullName() + "." + std::string(name);
+        // The direct call from supplied arguments, made from the same method pointer.
+        MethodInfo::SuppliedInvoker supplied;
+        if constexpr (detail::SuppliableParameters<P...>) {
+            supplied = [bound](Object* target, const ArgumentSupplier& supply) -> Object* {
+                return detail::InvokeSupplied<P...>(
+                    supply,
+                    [&](auto... values) -> Object* {
+                        return Call<R>([&](auto... forwarded) -> decltype(auto) { return bound(target, forwarded...); },
+                                       values...);
+                    },
+                    std::index_sequence_for<P...>{});
+            };
+        }
         type_->methods_.emplace_back(
             std::string(name), *type_, access, false, TypeOf<R>(), detail::ParameterInfos<P...>(),
             [bound, what](Object* target, std::span<Object* const> arguments) -> Object* {
@@ -191,7 +217,8 @@ private:
                                        std::forward<decltype(values)>(values)...);
                     },
                     std::index_sequence_for<P...>{});
-            });
+            },
+            std::move(supplied));
         return *this;
     }
 

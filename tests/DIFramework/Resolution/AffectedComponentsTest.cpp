@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "DIFramework/Resolution/Injection.h"
-#include "DIFramework/Resolution/ResolverType.h"
+#include "DIFramework/Resolver.h"
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -11,12 +12,6 @@
 namespace DITests::AffectedCases {
 
 class Dependency : public Engine::Object {};
-
-// Stands in for the resolver component of the framework.
-class StandInResolver : public Engine::ScriptedComponent {
-public:
-    void Construct(Dependency*) {}
-};
 
 class Needy : public Engine::ScriptedComponent {
 public:
@@ -30,14 +25,11 @@ class Idle : public Engine::ScriptedComponent {};
 }  // namespace DITests::AffectedCases
 
 using namespace DITests::AffectedCases;
+using Kestrow::DIFramework::Resolver;
 using Kestrow::DIFramework::Resolution::AffectedComponent;
 using Kestrow::DIFramework::Resolution::Injection;
-using Kestrow::DIFramework::Resolution::ResolverType;
 
 ENGINE_REGISTER_TYPE(Dependency, "DITests.Affected.Dependency").Base<Engine::Object>();
-ENGINE_REGISTER_TYPE(StandInResolver, "DITests.Affected.StandInResolver")
-    .Base<Engine::ScriptedComponent>()
-    .Method("Construct", &StandInResolver::Construct);
 ENGINE_REGISTER_TYPE(Needy, "DITests.Affected.Needy")
     .Base<Engine::ScriptedComponent>()
     .Method("Construct", &Needy::Construct);
@@ -46,6 +38,8 @@ ENGINE_REGISTER_TYPE(Idle, "DITests.Affected.Idle").Base<Engine::ScriptedCompone
 
 namespace {
 
+// The walks read structure only, so the tree is a template's: its resolvers
+// never wake and run passes of their own.
 class AffectedComponents : public EngineTest {
 protected:
     // Root (resolver, Idle, Needy)
@@ -53,11 +47,12 @@ protected:
     //     Grandchild (Idle, DerivedNeedy)
     //   Sibling (Idle)
     AffectedComponents()
-        : root(Engine::SceneObject::Create("Root")),
+        : tree(engine().CreateAsset<Engine::ObjectTemplate>("Tree")),
+          root(tree.CreateRoot("Root")),
           child(root.CreateChild("Child")),
           grandchild(child.CreateChild("Grandchild")),
           sibling(root.CreateChild("Sibling")) {
-        root.AddComponent<StandInResolver>();
+        root.AddComponent<Resolver>();
         root.AddComponent<Idle>();
         rootNeedy = &root.AddComponent<Needy>();
         childNeedy = &child.AddComponent<Needy>();
@@ -72,7 +67,7 @@ protected:
         return found;
     }
 
-    ResolverType::Override standIn{Engine::TypeOf<StandInResolver>()};
+    Engine::ObjectTemplate& tree;
     Engine::SceneObject& root;
     Engine::SceneObject& child;
     Engine::SceneObject& grandchild;
@@ -112,12 +107,12 @@ TEST_F(AffectedComponents, TheExtraConditionAddsComponentsButNeverTheResolver) {
     std::vector<Engine::ScriptedComponent*> components;
     for (const AffectedComponent& affected : found) components.push_back(affected.component);
     EXPECT_EQ(components.size(), 6u);
-    EXPECT_THAT(components, testing::Not(testing::Contains(root.GetComponent<StandInResolver>())));
+    EXPECT_THAT(components, testing::Not(testing::Contains(root.GetComponent<Resolver>())));
     EXPECT_EQ(components[0], root.GetComponent<Idle>());
 }
 
 TEST_F(AffectedComponents, AnActiveNestedResolverMakesTheFastWalkDeclineAndTheFullWalkSkipItsSubtree) {
-    child.AddComponent<StandInResolver>();
+    child.AddComponent<Resolver>();
 
     std::vector<AffectedComponent> found{{rootNeedy, 9}};
     EXPECT_FALSE(Injection::TryGetAffectedComponentsFast(found, &root, {}));
@@ -127,7 +122,7 @@ TEST_F(AffectedComponents, AnActiveNestedResolverMakesTheFastWalkDeclineAndTheFu
 }
 
 TEST_F(AffectedComponents, AResolverDeeperDownAlsoMakesTheFastWalkDecline) {
-    grandchild.AddComponent<StandInResolver>();
+    grandchild.AddComponent<Resolver>();
     std::vector<AffectedComponent> found;
     EXPECT_FALSE(Injection::TryGetAffectedComponentsFast(found, &root, {}));
     EXPECT_THAT(Injection::GetAffectedComponents(&root, {}, 0),
@@ -136,7 +131,7 @@ TEST_F(AffectedComponents, AResolverDeeperDownAlsoMakesTheFastWalkDecline) {
 
 TEST_F(AffectedComponents, ANestedResolverOnAnInactiveObjectDoesNotCount) {
     child.SetActive(false);
-    child.AddComponent<StandInResolver>();
+    child.AddComponent<Resolver>();
 
     EXPECT_THAT(Fast(), testing::ElementsAre(AffectedComponent{rootNeedy, 0}, AffectedComponent{childNeedy, 0},
                                              AffectedComponent{grandchildNeedy, 0}));

@@ -1,0 +1,80 @@
+#include "DIFramework/Baking/BakedInjection.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "DIFramework/ArgumentErrors.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/ScriptedComponent.h"
+#include "Engine/Reflection/Type.h"
+
+namespace Kestrow::DIFramework::Baking {
+
+namespace {
+
+struct Registry {
+    std::unordered_map<const Engine::Type*, InjectionFunction> bakedInjectionFunctions;
+    std::unordered_map<const Engine::Type*, PocoInstantiationFunction> bakedPocoInstantiationFunctions;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void BakedInjection::Bake(const Engine::Type& type, InjectionFunction injectionFunction) {
+    CheckNotEmpty(injectionFunction, "injectionFunction");
+    TheRegistry().bakedInjectionFunctions.insert_or_assign(&type, std::move(injectionFunction));
+}
+
+void BakedInjection::Bake(const Engine::Type& type, PocoInstantiationFunction instantiationFunction) {
+    if (type.IsAbstract()) {
+        throw std::invalid_argument("Type " + Engine::TextForm(type) + " is abstract and thus cannot be instantiated.");
+    }
+    CheckNotEmpty(instantiationFunction, "instantiationFunction");
+    TheRegistry().bakedPocoInstantiationFunctions.insert_or_assign(&type, std::move(instantiationFunction));
+}
+
+bool BakedInjection::TryInject(Engine::ScriptedComponent* component, const ResolutionFunction& resolutionFunction) {
+    CheckPresent(component, "component");
+    CheckNotEmpty(resolutionFunction, "resolutionFunction");
+    const auto& functions = TheRegistry().bakedInjectionFunctions;
+    const auto found = functions.find(&component->GetType());
+    if (found == functions.end()) return false;
+    found->second(*component, resolutionFunction);
+    return true;
+}
+
+bool BakedInjection::TryInstantiate(const Engine::Type& type, const PocoResolutionFunction& resolutionFunction,
+                                    std::unique_ptr<Engine::Object>& instance) {
+    CheckNotEmpty(resolutionFunction, "resolutionFunction");
+    const auto& functions = TheRegistry().bakedPocoInstantiationFunctions;
+    const auto found = functions.find(&type);
+    if (found == functions.end()) {
+        instance.reset();
+        return false;
+    }
+    instance = found->second(resolutionFunction);
+    return true;
+}
+
+bool BakedInjection::IsInjectionBaked(const Engine::Type& type) {
+    return TheRegistry().bakedInjectionFunctions.contains(&type);
+}
+
+void BakedInjection::Clear() {
+    TheRegistry().bakedInjectionFunctions.clear();
+    TheRegistry().bakedPocoInstantiationFunctions.clear();
+}
+
+int BakedInjection::BakedInjectionFunctionsCount() {
+    return static_cast<int>(TheRegistry().bakedInjectionFunctions.size());
+}
+
+int BakedInjection::BakedPocoInstantiationFunctionsCount() {
+    return static_cast<int>(TheRegistry().bakedPocoInstantiationFunctions.size());
+}
+
+}  // namespace Kestrow::DIFramework::Baking

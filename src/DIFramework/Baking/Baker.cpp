@@ -1,0 +1,92 @@
+#include "DIFramework/Baking/Baker.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "DIFramework/Exceptions/NotInjectableException.h"
+#include "DIFramework/Resolution/Injection.h"
+#include "DIFramework/Resolution/PocoInjection.h"
+#include "Engine/Reflection/ConstructorInfo.h"
+#include "Engine/Reflection/MethodInfo.h"
+#include "Engine/Reflection/Type.h"
+
+namespace Kestrow::DIFramework::Baking {
+
+using Resolution::Injection;
+using Resolution::PocoInjection;
+
+namespace {
+
+struct BakedMethod {
+    const Engine::MethodInfo* method;
+    bool injectable;
+};
+
+bool IsBakeable(const Engine::MethodInfo& method) {
+    return !Injection::AreInjectable(method.Parameters()) || method.CanInvokeSupplied();
+}
+
+const Engine::ConstructorInfo* BakeableConstructor(const Engine::Type& type) {
+    if (type.IsAbstract() || type.IsInterface() || type.IsValueType() || !PocoInjection::IsPoco(type)) return nullptr;
+    const Engine::ConstructorInfo* constructor = PocoInjection::FindInjectableConstructor(type);
+    return constructor != nullptr && constructor->CanInvokeSupplied() ? constructor : nullptr;
+}
+
+}  // namespace
+
+bool Baker::CanBakeInjection(const Engine::Type& type) {
+    if (!type.IsScriptedComponent() || type.IsAbstract()) return false;
+    const auto& methods = Injection::GetConstructMethods(type);
+    return !methods.empty() &&
+           std::all_of(methods.begin(), methods.end(), [](const Engine::MethodInfo* m) { return IsBakeable(*m); });
+}
+
+bool Baker::CanBakeInstantiation(const Engine::Type& type) { return BakeableConstructor(type) != nullptr; }
+
+InjectionFunction Baker::InjectionFunctionFor(const Engine::Type& componentType) {
+    if (!CanBakeInjection(componentType)) {
+        throw std::invalid_argument("Injection of " + Engine::TextForm(componentType) + " cannot be baked.");
+    }
+    std::vector<BakedMethod> methods;
+    for (const Engine::MethodInfo* method : Injection::GetConstructMethods(componentType)) {
+        methods.push_back({method, Injection::AreInjectable(method->Parameters())});
+    }
+    return [methods = std::move(methods)](Engine::ScriptedComponent& component,
+                                          const ResolutionFunction& resolutionFunction) {
+        const auto argumentFor = [&](const Engine::Type& parameterType) {
+            return resolutionFunction(component, parameterType);
+        };
+        for (const BakedMethod& baked : methods) {
+            if (!baked.injectable) throw Exceptions::NotInjectableException(&component, baked.method->Name());
+            baked.method->InvokeSupplied(&component, argumentFor);
+        }
+    };
+}
+
+PocoInstantiationFunction Baker::InstantiationFunctionFor(const Engine::Type& type) {
+    const Engine::ConstructorInfo* constructor = BakeableConstructor(type);
+    if (constructor == nullptr) {
+        throw std::invalid_argument("Instantiation of " + Engine::TextForm(type) + " cannot be baked.");
+    }
+    return [constructor](const PocoResolutionFunction& resolutionFunction) {
+        return std::unique_ptr<Engine::Object>(constructor->InvokeSupplied(resolutionFunction));
+    };
+}
+
+int Baker::BakeRegisteredTypes(std::string_view fullNamePrefix) {
+    int baked = 0;
+    for (const Engine::Type* type : Engine::Type::AllRegistered()) {
+        if (!type->FullName().starts_with(fullNamePrefix)) continue;
+        if (CanBakeInjection(*type)) {
+            BakedInjection::Bake(*type, InjectionFunctionFor(*type));
+            ++baked;
+        } else if (CanBakeInstantiation(*type)) {
+            BakedInjection::Bake(*type, InstantiationFunctionFor(*type));
+            ++baked;
+        }
+    }
+    return baked;
+}
+
+}  // namespace Kestrow::DIFramework::Baking
