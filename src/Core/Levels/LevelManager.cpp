@@ -1,0 +1,116 @@
+#include "Core/Levels/LevelManager.h"
+
+#include "Core/BallHandling/BallBin.h"
+#include "Core/BallHandling/BallSpawner.h"
+#include "Core/Economics/MoneyStorage.h"
+#include "Core/Levels/LevelConfig.h"
+#include "Core/Levels/LevelList.h"
+#include "Core/Levels/LevelObjectsInfo.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "Engine/Reflection/TypeBuilder.h"
+
+namespace Core::Levels {
+
+namespace {
+
+// The smallest index whose threshold is above `collected`, or the number of
+// thresholds when `collected` reaches every one.
+std::size_t FirstThresholdAbove(const std::vector<int>& thresholds, int collected) {
+    std::size_t i = 0;
+    while (i < thresholds.size() && collected >= thresholds[i]) ++i;
+    return i;
+}
+
+}  // namespace
+
+void LevelManager::Construct(Economics::MoneyStorage* moneyStorage) { _moneyStorage = moneyStorage; }
+
+int LevelManager::LevelNumber() const { return Engine::Current().storedSettings().GetInt(LevelNumberKey, 0); }
+
+void LevelManager::SetLevelNumber(int value) { Engine::Current().storedSettings().SetInt(LevelNumberKey, value); }
+
+void LevelManager::ChangeLevelNumber(int delta) {
+    SetLevelNumber(LevelNumber() + delta);
+    if (LevelNumber() < 0) SetLevelNumber(static_cast<int>(_levelList->LevelConfigs().size()) - delta);
+}
+
+int LevelManager::GetFinalStarCount() const {
+    const std::vector<int>& thresholds = _levelConfig->MinBalls();
+    return static_cast<int>(FirstThresholdAbove(thresholds, _ballBin->BallsCollected())) - 1;
+}
+
+float LevelManager::GetRuntimeStarCount() const {
+    const std::vector<int>& thresholds = _levelConfig->MinBalls();
+    const int collected = _ballBin->BallsCollected();
+    const std::size_t i = FirstThresholdAbove(thresholds, collected);
+    if (i == thresholds.size()) return static_cast<float>(thresholds.size()) - 1.0f;
+    const int previous = i >= 1 ? thresholds[i - 1] : 0;
+    return (static_cast<float>(i) - 1.0f) +
+           static_cast<float>(collected - previous) / static_cast<float>(thresholds[i] - previous);
+}
+
+int LevelManager::LevelReward() const {
+    return _levelConfig->Reward()[static_cast<std::size_t>(GetFinalStarCount())];
+}
+
+void LevelManager::Awake() { SelectLevel(); }
+
+void LevelManager::SelectLevel() {
+    const auto& configs = _levelList->LevelConfigs();
+    const int n = static_cast<int>(configs.size());
+    const int number = LevelNumber();
+    const int a = _levelNumberAfterLast;
+    const int index = number < n ? number : a + (number - n) % (n - a);
+    _levelConfig = configs[static_cast<std::size_t>(index)];
+
+    Engine::SceneObject& level = Engine::Instantiate(_levelConfig->LevelTemplate().Template());
+    const LevelObjectsInfo& info = *level.GetComponent<LevelObjectsInfo>();
+    _ballSpawner = info.BallSpawner();
+    _ballBin = info.BallBin();
+    _ballSpawner->AllBallsGotTerminal.Subscribe(this, &LevelManager::FinishLevel);
+    _ballBin->BallCollected.Subscribe(this, &LevelManager::OnBallCollected);
+}
+
+void LevelManager::Start() {
+    _isFinished = false;
+    LevelInitialized.Raise();
+    LevelStarted.Raise();
+}
+
+void LevelManager::OnDestroy() {
+    if (_ballSpawner) _ballSpawner->AllBallsGotTerminal.Unsubscribe(this, &LevelManager::FinishLevel);
+    if (_ballBin) _ballBin->BallCollected.Unsubscribe(this, &LevelManager::OnBallCollected);
+}
+
+void LevelManager::OnBallCollected() {
+    if (GetRuntimeStarCount() >= 3.0f) FinishLevel();
+}
+
+void LevelManager::FinishLevel() {
+    if (_isFinished) return;
+    if (GetFinalStarCount() < 0) {
+        LevelLose.Raise();
+        return;
+    }
+    _isFinished = true;
+    GiveReward();
+    LevelWin.Raise();
+}
+
+void LevelManager::GiveReward() { _moneyStorage->Add(LevelReward()); }
+
+}  // namespace Core::Levels
+
+using Core::Levels::LevelManager;
+
+ENGINE_REGISTER_TYPE(LevelManager, "Core.Levels.LevelManager")
+    .Base<Engine::ScriptedComponent>()
+    .Field("_levelList", &LevelManager::_levelList)
+    .Field("_hintsParentTransform", &LevelManager::_hintsParentTransform)
+    .Field("_levelNumberAfterLast", &LevelManager::_levelNumberAfterLast)
+    .Method("Construct", &LevelManager::Construct)
+    .Method("ChangeLevelNumber", &LevelManager::ChangeLevelNumber);

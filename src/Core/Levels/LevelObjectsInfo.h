@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/ScriptedComponent.h"
+#include "Engine/Reflection/Reflect.h"
+
+namespace Core::BallHandling {
+class BallBin;
+class BallSpawner;
+}  // namespace Core::BallHandling
+
+namespace Core::Levels {
+
+// On the root of a level template: the level's bin and cannon, stored in the
+// template.
+class LevelObjectsInfo : public Engine::ScriptedComponent {
+public:
+    BallHandling::BallBin* BallBin() const { return _ballBin.get(); }
+    BallHandling::BallSpawner* BallSpawner() const { return _ballSpawner.get(); }
+
+    // Authoring aid: fills the references with the first bin and cannon on
+    // the object or below it.
+    void SetupLevel();
+
+private:
+    ENGINE_REFLECT(LevelObjectsInfo)
+    Engine::Ref<BallHandling::BallBin> _ballBin;
+    Engine::Ref<BallHandling::BallSpawner> _ballSpawner;
+};
+
+}  // namespace Core::Levels
