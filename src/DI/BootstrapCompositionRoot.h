@@ -8,6 +8,12 @@ namespace DI {
 // bootstrap scene provides comes from its authored containers, so it
 // registers nothing itself.
 class BootstrapCompositionRoot : public Kestrow::DIFramework::Containers::DependencyContainerBase {
+public:
+    // Bakes the game's injection functions when baked data is in use. The
+    // composition root wakes before the root containers and resolvers of its
+    // scene (execution order -3000).
+    void Awake() override;
+
 protected:
     void ComposeDependencies(Kestrow::DIFramework::ContainerBuilder& builder) override;
 };

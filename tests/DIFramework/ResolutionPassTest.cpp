@@ -373,7 +373,10 @@ TEST_P(ResolutionPass, AFailedPassStopsAtTheFailingComponentAndLeavesTheResolver
     ASSERT_NE(holder.GetComponent<Resolver>(), nullptr);
     EXPECT_TRUE(resolver->resolved());
 
+    // A free worker for Di::Inject to rent, so that returning it shows as an unchanged count.
+    Di::Inject(&Engine::SceneObject::Create("Second warm-up"));
     const int freeBeforeInject = ResolverPool::FreeCount();
+    ASSERT_GT(freeBeforeInject, 0);
     EXPECT_THROW(Di::Inject(&holder), DependencyNotResolvedException);
     EXPECT_EQ(ResolverPool::FreeCount(), freeBeforeInject) << "Di::Inject returns its worker in every case";
 }
