@@ -44,7 +44,7 @@ enum class Ease : std::int32_t {
 // Number of defined curves; every value in [0, EaseCount) is a curve.
 inline constexpr std::int32_t EaseCount = 31;
 
-// The curve's name as written in content ("OutQuad"). Throws std::out_of_range for an unknown value.
+// The curve's name as written in content ("OutQuad"). Throws UnknownEaseError for an unknown value.
 std::string_view ToString(Ease ease);
 
 // The curve with exactly this name (case-sensitive), or nothing.

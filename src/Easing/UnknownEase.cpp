@@ -1,14 +1,18 @@
 #include "Easing/UnknownEase.h"
 
-#include <stdexcept>
 #include <string>
 
-namespace Kestrow::Easing::detail {
+namespace Kestrow::Easing {
 
-void ThrowUnknownEase(Ease ease)
-{
-    throw std::out_of_range("Unknown ease function. (Parameter 'ease') Actual value was "
-                            + std::to_string(static_cast<std::int32_t>(ease)) + ".");
-}
+UnknownEaseError::UnknownEaseError(std::int32_t actualValue)
+    : std::out_of_range("Unknown ease function. (Parameter 'ease') Actual value was " + std::to_string(actualValue) +
+                        "."),
+      actualValue_(actualValue) {}
 
-} // namespace Kestrow::Easing::detail
+namespace detail {
+
+void ThrowUnknownEase(Ease ease) { throw UnknownEaseError(static_cast<std::int32_t>(ease)); }
+
+}  // namespace detail
+
+}  // namespace Kestrow::Easing

@@ -136,9 +136,11 @@ TEST(EaseExtensionsTest, UnknownCurveThrowsNamingParameterAndValue)
         try {
             EaseExtensions::GetValue(static_cast<Ease>(value), 0.5f, DefaultOvershoot);
             ADD_FAILURE() << "no exception for " << value;
-        } catch (const std::out_of_range& error) {
+        } catch (const UnknownEaseError& error) {
             EXPECT_EQ(std::string(error.what()), "Unknown ease function. (Parameter 'ease') Actual value was "
                                                      + std::to_string(value) + ".");
+            EXPECT_EQ(error.ParamName(), "ease");
+            EXPECT_EQ(error.ActualValue(), value);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "Easing/Ease.h"
+#include "Easing/UnknownEase.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(EaseTest, UnknownValueHasNoName)
     try {
         ToString(static_cast<Ease>(EaseCount));
         ADD_FAILURE() << "no exception";
-    } catch (const std::out_of_range& error) {
+    } catch (const UnknownEaseError& error) {
         EXPECT_EQ(std::string(error.what()), "Unknown ease function. (Parameter 'ease') Actual value was 31.");
     }
 }

@@ -12,7 +12,7 @@ class Tween : public BasicTween<Tween> {
 public:
     using BasicTween::BasicTween;
 
-    // The curve it follows (default OutQuad). Throws std::out_of_range for an unknown curve.
+    // The curve it follows (default OutQuad). Throws UnknownEaseError (a std::out_of_range) for an unknown curve.
     Tween SetEase(Kestrow::Easing::Ease ease) const;
     // How far the back curves overshoot (default 1.70158).
     Tween SetOvershoot(float overshoot) const;
