@@ -1,27 +1,19 @@
 #include "DI/BakedInjectionAtStartUp.h"
 
-#include <string_view>
-
 #include "DIFramework/Baking/Baker.h"
 #include "DIFramework/DiSettings.h"
 
 namespace DI {
 
-namespace {
-
-// The full-name prefixes of the game's code: the gameplay, the composition
-// roots and the analytics wrapper.
-constexpr std::string_view GameNamespaces[] = {"Core.", "DI.", "Helpers."};
-
-}  // namespace
-
-int BakeGameInjectionIfEnabled() {
+int BakeInjectionIfEnabled(std::initializer_list<std::string_view> fullNamePrefixes) {
     if (!Kestrow::DIFramework::DiSettings::UsesBakedData()) return 0;
     int baked = 0;
-    for (std::string_view prefix : GameNamespaces) {
+    for (std::string_view prefix : fullNamePrefixes) {
         baked += Kestrow::DIFramework::Baking::Baker::BakeRegisteredTypes(prefix);
     }
     return baked;
 }
+
+int BakeGameInjectionIfEnabled() { return BakeInjectionIfEnabled({"Core.", "DI.", "Helpers."}); }
 
 }  // namespace DI
