@@ -1,0 +1,72 @@
+#include "Core/GameLevelTest.h"
+
+#include "Engine/Content/ContentDatabase.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/SceneObject.h"
+
+namespace {
+
+std::string LevelTemplate(const std::string& binPosition) {
+    return R"({
+      "name": "TestLevel",
+      "components": [
+        {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}}
+      ],
+      "children": [
+        {"template": "templates/Cannon.template.json", "name": "Cannon",
+         "transform": {"position": [-6, 0, 0], "rotation": [0, 0, 45]}},
+        {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": )" +
+           binPosition + R"(}},
+        {"template": "templates/PlayArea.template.json", "name": "PlayArea", "transform": {"position": [0, 2, 0]}}
+      ]
+    })";
+}
+
+std::string LevelConfig(const GameLevelTest::LevelSpec& spec) {
+    return R"({"type": "Core.Levels.LevelConfig", "fields": {"_balls": )" + std::to_string(spec.balls) +
+           R"(, "_minBalls": )" + spec.minBalls + R"(, "_reward": )" + spec.reward + R"(,
+        "_levelTemplate": {"template": "tests/Level.template.json"},
+        "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}, {"asset": "assets/materials/BallSky.asset.json"}]}})";
+}
+
+constexpr const char* kGameScene = R"({"objects": [
+    {"name": "Composition",
+     "components": [
+       {"type": "Kestrow.DIFramework.RootDependencyContainer"},
+       {"type": "DI.GameCompositionRoot"},
+       {"type": "Kestrow.DIFramework.Containers.ChildrenDependencyContainer"}],
+     "children": [
+       {"name": "Money", "components": [{"type": "Core.Economics.MoneyStorage"}]},
+       {"name": "Level", "components": [
+         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
+         {"type": "Core.Levels.LevelManager", "fields": {
+           "_levelList": {"asset": "tests/LevelList.asset.json"}, "_levelNumberAfterLast": 1}}]}]}]})";
+
+}  // namespace
+
+GameLevelTest::LevelSpec GameLevelTest::MissingLevel() {
+    LevelSpec spec;
+    spec.binPosition = "[0, -40, 0]";
+    return spec;
+}
+
+void GameLevelTest::LoadGame(const LevelSpec& spec) {
+    Engine::ContentDatabase& content =
+        Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+    content.LoadText("tests/Level.template.json", LevelTemplate(spec.binPosition));
+    for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
+        content.LoadText(path, LevelConfig(spec));
+    }
+    content.LoadText("tests/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
+        {"asset": "tests/First.asset.json"}, {"asset": "tests/Second.asset.json"}, {"asset": "tests/Third.asset.json"}]}})");
+    auto& scene = static_cast<Engine::ObjectTemplate&>(content.LoadText("tests/Game.scene.json", kGameScene));
+
+    const std::vector<Engine::SceneObject*> roots = Engine::InstantiateAll(scene);
+    manager_ = roots.front()->GetComponentInChildren<Core::Levels::LevelManager>();
+    money_ = roots.front()->GetComponentInChildren<Core::Economics::MoneyStorage>();
+    manager_->LevelStarted.Subscribe(this, [this] { ++started_; });
+    manager_->LevelWin.Subscribe(this, [this] { ++won_; });
+    manager_->LevelLose.Subscribe(this, [this] { ++lost_; });
+    cannon().AllBallsGotTerminal.Subscribe(this, [this] { ++allTerminal_; });
+}

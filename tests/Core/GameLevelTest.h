@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "Core/BallHandling/BallBin.h"
+#include "Core/BallHandling/BallSpawner.h"
+#include "Core/Economics/MoneyStorage.h"
+#include "Core/Levels/LevelManager.h"
+#include "Support/EngineTest.h"
+
+// A level of the shipped game, played through the engine: the shipped ball,
+// cannon, bin and play-area templates, in a level and a game scene written
+// per test, wired by the injection framework as the game scene is.
+class GameLevelTest : public EngineTest {
+public:
+    struct LevelSpec {
+        int balls = 10;
+        std::string minBalls = "[3, 5, 7, 9]";
+        std::string reward = "[10, 20, 30, 40]";
+        // The shipped level 1 layout: every ball lands in the bin.
+        std::string binPosition = "[5.25, 0.6, 0]";
+    };
+
+protected:
+
+    // Writes three levels of `spec` (the list continues at index 1 after the
+    // last) and loads the game scene with the stored level number.
+    void LoadGame(const LevelSpec& spec);
+    // A bin far below the cannon's reach: every ball leaves the play area.
+    static LevelSpec MissingLevel();
+
+    Core::Levels::LevelManager& manager() const { return *manager_; }
+    Core::BallHandling::BallSpawner& cannon() const { return *manager_->BallSpawner(); }
+    Core::BallHandling::BallBin& bin() const { return *manager_->BallBin(); }
+    Core::Economics::MoneyStorage& money() const { return *money_; }
+
+    // Counts of the level events since LoadGame.
+    int started_ = 0;
+    int won_ = 0;
+    int lost_ = 0;
+    int allTerminal_ = 0;
+
+private:
+    Core::Levels::LevelManager* manager_ = nullptr;
+    Core::Economics::MoneyStorage* money_ = nullptr;
+};
