@@ -93,7 +93,7 @@ void Place(TweenManager& manager, std::uint32_t sequenceIndex, SequenceItem& ite
         return;
     }
     WriteAt(child, local);
-    if (forward && local == item.span && child.onComplete) child.onComplete();
+    if (forward && local == item.span && !child.dead && child.onComplete) child.onComplete();
 }
 
 // Moves a sequence's playhead inside its current loop to `position` (forward

@@ -92,8 +92,10 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Complete(std::uint32_t index) {
-    MarkDead(index);
     detail::TweenRecord& entry = record(index);
+    // Killed on its way to the end (by its own last write): a killed tween never completes.
+    if (entry.dead) return;
+    MarkDead(index);
     if (!entry.onComplete) return;
     // Moved out so that the callback may kill or create tweens freely.
     const std::function<void()> callback = std::move(entry.onComplete);

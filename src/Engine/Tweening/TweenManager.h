@@ -44,7 +44,7 @@ public:
     int Kill(const void* id);
     void KillAll();
     // Ends a tween or sequence that reached its end: marks it, then calls its
-    // completion callback.
+    // completion callback; nothing when it was killed meanwhile.
     void Complete(std::uint32_t index);
     // A tween became a sequence's child: it leaves the run list.
     void Detach(std::uint32_t index);

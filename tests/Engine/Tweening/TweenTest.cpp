@@ -118,6 +118,16 @@ TEST_F(TweenTest, KillStopsWhereItStandsWithoutTheCompletionCallback) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, ATweenKilledByItsOwnLastWriteDoesNotComplete) {
+    int owner = 0;
+    bool completed = false;
+    Tweening::To<float>([] { return 0.0f; }, [&owner](float v) { if (v == 1) Tweening::Kill(&owner); }, 1, 0.5f)
+        .SetId(&owner)
+        .OnComplete([&] { completed = true; });
+    RunFor(1);
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenTest, KillByIdEndsOnlyTheTweensWithThatId) {
     int owner = 0;
     int other = 0;
