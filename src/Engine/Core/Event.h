@@ -14,8 +14,8 @@ namespace Engine {
 // key), so Unsubscribe removes exactly what Subscribe added. Raise calls the
 // callbacks subscribed when the raise began, in subscription order; what a
 // callback subscribes or unsubscribes during a raise takes effect from the
-// next raise. Subscribing and raising allocate nothing once the list has its
-// capacity (lambdas whose captures exceed two pointers allocate once when
+// next raise. Subscribing a member function and raising allocate nothing once
+// the list has its capacity (a free function or lambda allocates once when
 // subscribed). Only the owner of an Event should raise it.
 template <class... Args>
 class Event {

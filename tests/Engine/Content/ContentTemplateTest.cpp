@@ -169,6 +169,31 @@ TEST_F(ContentTemplateTest, ATemplateMayNameItselfThroughATemplateRef) {
     EXPECT_EQ(copy->spawn.Get(), &ball);
 }
 
+using TemplateRefLoadingTest = ContentTest;
+
+TEST_F(TemplateRefLoadingTest, ATemplateReadsItsTemplateOnlyWhenFirstUsed) {
+    // The named template's root is fine, so the reference passes its check;
+    // the problem further down shows only when the template is read.
+    ContentTests::ContentFolder folder;
+    folder.Write("project.json", "{}");
+    folder.Write("templates/Launcher.template.json", R"({"components": [{"type": "ContentTests.Everything",
+        "fields": {"spawn": {"template": "templates/Flawed.template.json"}}}]})");
+    folder.Write("templates/Flawed.template.json", R"({"components": [{"type": "ContentTests.Probe"}],
+        "children": [{"name": "Tip", "components": [{"type": "ContentTests.Probe", "fields": {"valeu": 1}}]}]})");
+    Engine::ContentDatabase& content = OpenContent(folder.root());
+    const Everything* launcher = content.LoadTemplate("templates/Launcher.template.json").root().GetComponent<Everything>();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_TRUE(content.Problems().empty()) << "the named template was not read yet";
+    try {
+        (void)launcher->spawn.Get();
+        ADD_FAILURE() << "the flawed template loaded";
+    } catch (const Engine::ContentLoadError& error) {
+        ASSERT_EQ(error.errors().size(), 1u);
+        EXPECT_EQ(error.errors()[0].ToString(), "templates/Flawed.template.json: /children/0/components/0/fields/valeu: "
+                                                "unknown field \"valeu\" of ContentTests.Probe");
+    }
+}
+
 TEST_F(ContentTemplateTest, ValuesHaveAlternativeForms) {
     auto& templ = static_cast<Engine::ObjectTemplate&>(content_.LoadText("templates/Forms.template.json", R"({
         "components": [{"type": "ContentTests.Everything", "fields": {
