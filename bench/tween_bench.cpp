@@ -1,6 +1,7 @@
 // The cost of one frame of 5,000 running tweens of local positions, every
 // curve in turn, endless back-and-forth loops; beside it the same work done
-// with the tweeny library's tweens as a reference.
+// with the tweeny library's tweens as a reference. And the cost of starting
+// short sequences frame after frame.
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
@@ -14,6 +15,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Tweening/TransformTweens.h"
 #include "Engine/Tweening/TweenManager.h"
+#include "Engine/Tweening/Tweening.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -102,6 +104,36 @@ static void BM_TweenUpdate(benchmark::State& state) {
         static_cast<double>(engine.GetSubsystem<Engine::Tweening::TweenManager>().PlayingCount());
 }
 BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond);
+
+// A frame that starts one squash-and-back sequence (as a cannon shot or a
+// trampoline hit does) while earlier ones still run: once the pool holds
+// enough records, starting tweens allocates nothing either.
+static void BM_SequencePerFrame(benchmark::State& state) {
+    Engine::Runtime engine(BenchOptions());
+    const std::vector<Engine::Transform*> transforms = MakeTransforms(64);
+    std::size_t next = 0;
+    const auto squash = [&] {
+        Engine::Transform& target = *transforms[next++ % transforms.size()];
+        Engine::Tweening::CreateSequence()
+            .Append(Engine::Tweening::ScaleX(target, 0.8f, 0.1f))
+            .Append(Engine::Tweening::ScaleX(target, 1.0f, 0.1f));
+    };
+    for (int i = 0; i < 60; ++i) {  // pool and timelines at their steady size
+        squash();
+        engine.Tick(kFrame);
+    }
+
+    std::uint64_t frames = 0;
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        squash();
+        engine.Tick(kFrame);
+        ++frames;
+    }
+    const std::uint64_t allocations = AllocationCounter::Count() - before;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SequencePerFrame)->Unit(benchmark::kMicrosecond);
 
 // The same transforms, curves, durations and back-and-forth loops, advanced by
 // tweeny tweens (16 ms steps) whose values are written into the transforms.
