@@ -137,6 +137,17 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheSubtree) {
     EXPECT_EQ(engine().SceneObjectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, OnlyComponentsThatWokeAreToldOfTheirDestruction) {
+    Engine::SceneObject& hidden = Engine::SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>();
+    Engine::SceneObject& shown = Engine::SceneObject::Create("Shown");
+    shown.AddComponent<Recorder>();
+    Engine::DestroyImmediate(hidden);
+    Engine::DestroyImmediate(shown);
+    EXPECT_EQ(Journal(), (Strings{"Shown.Awake", "Shown.OnEnable", "Shown.OnDisable", "Shown.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndAreCappedPerFrame) {
     auto& counter = Engine::SceneObject::Create("Counter").AddComponent<CoreTests::FixedCounter>();
     Tick(60);  // one second at the default 0.02 s step
