@@ -175,8 +175,14 @@ void ObjectTreeReader::ReadObjectProperties(const json& node, SceneObject& objec
             } else {
                 object.SetLayer(static_cast<int>(found - project_.layers.begin()));
             }
-        } else if (layer->is_number_integer() && layer->get<long long>() >= 0 && layer->get<long long>() <= 31) {
-            object.SetLayer(layer->get<int>());
+        } else if (layer->is_number_integer()) {
+            const bool inRange = layer->is_number_unsigned() ? layer->get<unsigned long long>() <= 31
+                                                              : layer->get<long long>() >= 0 && layer->get<long long>() <= 31;
+            if (!inRange) {
+                errors_.Add(at, "layer " + layer->dump() + " is outside 0 to 31");
+            } else {
+                object.SetLayer(layer->get<int>());
+            }
         } else {
             errors_.Add(at, "expected a layer name or a layer number from 0 to 31, not " + DescribeJson(*layer));
         }

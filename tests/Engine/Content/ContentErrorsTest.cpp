@@ -62,6 +62,8 @@ std::vector<ErrorCase> Cases() {
          "templates/A.template.json",
          {{"templates/A.template.json", "/components/0/fields/mood",
            "\"Happy\" is not a ContentTests.Mood (Calm, Angry, Sleepy)"}}},
+        {"LayerOutOfRange", {{"templates/A.template.json", R"({"layer": 32})"}}, "templates/A.template.json",
+         {{"templates/A.template.json", "/layer", "layer 32 is outside 0 to 31"}}},
         {"UnknownTag", {{"templates/A.template.json", R"({"tag": "Nobody"})"}}, "templates/A.template.json",
          {{"templates/A.template.json", "/tag", "unknown tag \"Nobody\""}}},
         {"DanglingRef", {{"templates/A.template.json", WithFields(R"({"probe": {"ref": "Nowhere"}})")}},
