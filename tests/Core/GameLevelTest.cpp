@@ -6,18 +6,36 @@
 
 namespace {
 
-std::string LevelTemplate(const std::string& binPosition) {
+std::string Vector(const Engine::Vector3& v) {
+    return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+}
+
+std::string LevelTemplate(const GameLevelTest::LevelSpec& spec) {
+    std::string pins;
+    for (const auto& [name, position] : spec.pins) {
+        pins += R"({"template": "templates/Pin.template.json", "name": ")" + name + R"(", "transform": {"position": )" +
+                Vector(position) + "}},\n";
+    }
+    std::string pairs;
+    for (const auto& [pin0, pin1] : spec.bands) {
+        if (!pairs.empty()) pairs += ", ";
+        pairs += R"({"Pin0": {"ref": ")" + pin0 + R"("}, "Pin1": {"ref": ")" + pin1 + R"("}})";
+    }
     return R"({
       "name": "TestLevel",
       "components": [
         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}}
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}},
+        {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [)" +
+           pairs + R"(]}}
       ],
-      "children": [
+      "children": [)" +
+           pins + R"(
         {"template": "templates/Cannon.template.json", "name": "Cannon",
-         "transform": {"position": [-6, 0, 0], "rotation": [0, 0, 45]}},
+         "transform": {"position": )" +
+           spec.cannonPosition + R"(, "rotation": [0, 0, )" + std::to_string(spec.cannonAngle) + R"(]}},
         {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": )" +
-           binPosition + R"(}},
+           spec.binPosition + R"(}},
         {"template": "templates/PlayArea.template.json", "name": "PlayArea", "transform": {"position": [0, 2, 0]}}
       ]
     })";
@@ -27,6 +45,7 @@ std::string LevelConfig(const GameLevelTest::LevelSpec& spec) {
     return R"({"type": "Core.Levels.LevelConfig", "fields": {"_balls": )" + std::to_string(spec.balls) +
            R"(, "_minBalls": )" + spec.minBalls + R"(, "_reward": )" + spec.reward + R"(,
         "_levelTemplate": {"template": "tests/Level.template.json"},
+        "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}, {"asset": "assets/materials/BallSky.asset.json"}]}})";
 }
 
@@ -37,6 +56,7 @@ constexpr const char* kGameScene = R"({"objects": [
        {"type": "DI.GameCompositionRoot"},
        {"type": "Kestrow.DIFramework.Containers.ChildrenDependencyContainer"}],
      "children": [
+       {"name": "Camera", "components": [{"type": "Engine.Camera"}]},
        {"name": "Money", "components": [{"type": "Core.Economics.MoneyStorage"}]},
        {"name": "Level", "components": [
          {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
@@ -54,7 +74,7 @@ GameLevelTest::LevelSpec GameLevelTest::MissingLevel() {
 void GameLevelTest::LoadGame(const LevelSpec& spec) {
     Engine::ContentDatabase& content =
         Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
-    content.LoadText("tests/Level.template.json", LevelTemplate(spec.binPosition));
+    content.LoadText("tests/Level.template.json", LevelTemplate(spec));
     for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
         content.LoadText(path, LevelConfig(spec));
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core/BallHandling/BallBin.h"
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Economics/MoneyStorage.h"
 #include "Core/Levels/LevelManager.h"
+#include "Engine/Math/Vector3.h"
 #include "Support/EngineTest.h"
 
 // A level of the shipped game, played through the engine: the shipped ball,
@@ -19,6 +22,11 @@ public:
         std::string reward = "[10, 20, 30, 40]";
         // The shipped level 1 layout: every ball lands in the bin.
         std::string binPosition = "[5.25, 0.6, 0]";
+        std::string cannonPosition = "[-6, 0, 0]";
+        float cannonAngle = 45;
+        // Pins as "name": [x, y] and the pin pairs of built-in bands.
+        std::vector<std::pair<std::string, Engine::Vector3>> pins;
+        std::vector<std::pair<std::string, std::string>> bands;
     };
 
 protected:

@@ -29,6 +29,8 @@ public:
     bool IsDead() const { return _isDead; }
     bool IsCollected() const { return _isCollected; }
     Engine::Rigidbody* Rigidbody() const;
+    // The own-flight velocity, world units per second.
+    const Engine::Vector3& Velocity() const { return _velocity; }
 
     // Activates the ball and sends it along its forward direction at the
     // launch speed, from the pose it already has.

@@ -11,6 +11,10 @@ namespace Engine {
 class Material;
 }
 
+namespace Core::Rubber {
+class RubberBand;
+}
+
 namespace Core::Levels {
 
 class LevelObjectsInfo;
@@ -25,6 +29,9 @@ public:
     // Money reward by final star count.
     const std::vector<int>& Reward() const { return _reward; }
     const Engine::TemplateRef<LevelObjectsInfo>& LevelTemplate() const { return _levelTemplate; }
+    // The band of built-in and placed bands, and the piece a slice leaves.
+    const Engine::TemplateRef<Rubber::RubberBand>& RubberTemplate() const { return _rubberTemplate; }
+    const Engine::TemplateRef<Rubber::RubberBand>& CutRubberTemplate() const { return _cutRubberTemplate; }
     const std::vector<Engine::Ref<Engine::Material>>& BallMaterials() const { return _ballMaterials; }
 
 private:
@@ -33,6 +40,8 @@ private:
     std::vector<int> _minBalls = std::vector<int>(4, 0);
     std::vector<int> _reward = std::vector<int>(4, 0);
     Engine::TemplateRef<LevelObjectsInfo> _levelTemplate;
+    Engine::TemplateRef<Rubber::RubberBand> _rubberTemplate;
+    Engine::TemplateRef<Rubber::RubberBand> _cutRubberTemplate;
     std::vector<Engine::Ref<Engine::Material>> _ballMaterials;
 };
 
