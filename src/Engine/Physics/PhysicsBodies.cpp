@@ -148,7 +148,10 @@ void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
 
 // Before the step: a transform moved by code teleports its body; pending
 // moves take effect. A kinematic move keeps the previous pose as the start of
-// the motion, so Bullet derives the body's velocity from it.
+// the motion, so Bullet derives the body's velocity from it. A simulated body
+// turned by MoveRotation stops spinning: its turn is given, and a spin that
+// the joints build up against a pose reset every step would only grow and
+// throw the body about within each step.
 void PhysicsWorld::PrepareBody(Rigidbody& body) {
     btRigidBody& bullet = *body.body_;
     const Transform& transform = body.transform();
@@ -162,7 +165,9 @@ void PhysicsWorld::PrepareBody(Rigidbody& body) {
     if (body.movePosition_) target.setOrigin(ToBullet(*body.movePosition_));
     if (body.moveRotation_) target.setRotation(ToBullet(body.moveRotation_->normalized()));
     bullet.setWorldTransform(target);
-    if (!body.isKinematic_) bullet.setInterpolationWorldTransform(target);
+    if (body.isKinematic_) return;
+    bullet.setInterpolationWorldTransform(target);
+    if (body.moveRotation_) bullet.setAngularVelocity(btVector3(0, 0, 0));
 }
 
 // After the step: transforms follow simulated bodies and moved kinematic ones.

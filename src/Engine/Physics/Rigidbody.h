@@ -62,8 +62,9 @@ public:
     // Moves the body to `position` / `rotation` in the next physics step:
     // a kinematic body travels there during the step (so triggers and joints
     // see the motion), a simulated one is placed there. A later call before
-    // the step replaces an earlier one. Outside the physics world (object
-    // inactive) the transform is set at once.
+    // the step replaces an earlier one. A simulated body turned this way
+    // stops spinning (its angular velocity becomes zero). Outside the physics
+    // world (object inactive) the transform is set at once.
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 
