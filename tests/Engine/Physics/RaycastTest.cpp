@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <functional>
 
 #include "Engine/Core/ProjectSettings.h"
@@ -10,6 +9,7 @@
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Camera.h"
 #include "PhysicsScene.h"
 
 using Engine::Physics;
@@ -23,20 +23,21 @@ namespace {
 constexpr int kWater = 4;
 constexpr int kLevel = 8;
 
-// A perspective camera at `eye` looking along +z: the ray through a pixel of
-// a width x height screen (origin bottom left) for a vertical field of view.
-Ray RayThroughPixel(const Vector3& eye, float fieldOfView, float width, float height, float x, float y) {
-    const float halfHeight = std::tan(fieldOfView * 3.14159265f / 360);
-    const float aspect = width / height;
-    const Vector3 direction{(2 * x / width - 1) * halfHeight * aspect, (2 * y / height - 1) * halfHeight, 1};
-    return Ray(eye, direction);
+// The ray from a camera at `eye` looking along +z through the screen point
+// at the fractions (x, y) of the screen's width and height.
+Ray RayFromCamera(const Vector3& eye, float x, float y) {
+    SceneObject& object = SceneObject::Create("Camera");
+    object.transform().SetPosition(eye);
+    const auto& camera = object.AddComponent<Engine::Camera>();
+    return camera.ScreenPointToRay(
+        Engine::Vector2{x * static_cast<float>(camera.pixelWidth()), y * static_cast<float>(camera.pixelHeight())});
 }
 
 // Along the ray through a screen point: a blocker on the water layer at 5, a
 // pin at 10, and the manipulation plane (a thin trigger) across z = 5.
 class RaycastTest : public PhysicsTests::PhysicsTest {
 protected:
-    RaycastTest() : ray(RayThroughPixel({0, 0, -10}, 60, 800, 600, 620, 410)) {
+    RaycastTest() : ray(RayFromCamera({0, 0, -10}, 0.775f, 0.68f)) {
         blocker = &Ball("Blocker", ray.GetPoint(5), 0.5f, false, PhysicsTests::Body::None);
         blocker->SetLayer(kWater);
         pin = &Ball("Pin", ray.GetPoint(10), 0.5f, false, PhysicsTests::Body::None);
