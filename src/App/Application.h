@@ -22,6 +22,7 @@ public:
 
 private:
     int CheckContent(const std::filesystem::path& content, std::ostream& out, std::ostream& errors) const;
+    // Turns the options into the run's pointer drivers and runs a Session.
     int Play(const std::filesystem::path& content, std::ostream& out, std::ostream& errors) const;
 
     Options options_;

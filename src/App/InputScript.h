@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Input/PointerQueue.h"
+#include "App/PointerDriver.h"
 #include "Engine/Math/Vector3.h"
 
 namespace App {
@@ -22,7 +22,7 @@ public:
 // `t` is seconds of unscaled time since the start, `type` is "down", "move"
 // or "up", and the point is either a screen point in pixels (origin bottom
 // left) or a world point, seen through the main camera when the event is due.
-class InputScript {
+class InputScript : public PointerDriver {
 public:
     struct Event {
         double time = 0;
@@ -37,7 +37,7 @@ public:
 
     const std::vector<Event>& events() const { return events_; }
     // Pushes the events due by `time` (in time order) that were not pushed yet.
-    void PushDue(double time, Engine::PointerQueue& pointers);
+    void PushDue(double time, Engine::PointerQueue& pointers) override;
     bool finished() const { return next_ >= events_.size(); }
 
 private:

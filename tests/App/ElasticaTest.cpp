@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AppProcess.h"
 #include "Support/TempDirectory.h"
 
@@ -32,6 +34,22 @@ protected:
     ProcessResult RunHeadless(Strings arguments) {
         arguments.insert(arguments.begin(), {"--headless", "--data-dir", (directory_ / "data").string()});
         return Run(arguments);
+    }
+    // A headless run of the showcase scene.
+    ProcessResult RunShowcase(Strings arguments) {
+        arguments.insert(arguments.begin(), {"--content", ShowcaseContent().string()});
+        return RunHeadless(arguments);
+    }
+    // A copy of the shipped content that starts with the showcase scene, so
+    // that these tests see a scene that stays as it is while the game grows.
+    std::filesystem::path ShowcaseContent() const {
+        const std::filesystem::path copy = directory_ / "showcase-content";
+        if (std::filesystem::exists(copy)) return copy;
+        std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+        nlohmann::json project = nlohmann::json::parse(std::ifstream(copy / "project.json"));
+        project["scenes"] = {"scenes/Showcase.scene.json"};
+        std::ofstream(copy / "project.json") << project.dump();
+        return copy;
     }
     std::filesystem::path File(const std::string& name) const { return directory_ / name; }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
@@ -95,7 +113,7 @@ TEST_F(ElasticaTest, HeadlessScreenshotsAreTheSameForTheSameOptionsAndSeed) {
     auto shot = [&](const std::string& name, Strings extra) {
         Strings arguments{"--frames", "60", "--screenshot", File(name).string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const ProcessResult result = RunHeadless(arguments);
+        const ProcessResult result = RunShowcase(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         return ReadBytes(File(name));
     };
@@ -119,13 +137,24 @@ TEST_F(ElasticaTest, AnInputScriptPressesTheButtonAtItsTime) {
     pressed.insert(pressed.end(), {File("pressed.png").string(), "--input-script", File("press.json").string()});
     Strings idle = common;
     idle.push_back(File("idle.png").string());
-    ASSERT_EQ(RunHeadless(pressed).exitCode, 0);
-    ASSERT_EQ(RunHeadless(idle).exitCode, 0);
+    ASSERT_EQ(RunShowcase(pressed).exitCode, 0);
+    ASSERT_EQ(RunShowcase(idle).exitCode, 0);
     EXPECT_NE(ReadBytes(File("pressed.png")), ReadBytes(File("idle.png")));
     Strings again = common;
     again.insert(again.end(), {File("again.png").string(), "--input-script", File("press.json").string()});
-    ASSERT_EQ(RunHeadless(again).exitCode, 0);
+    ASSERT_EQ(RunShowcase(again).exitCode, 0);
     EXPECT_EQ(ReadBytes(File("again.png")), ReadBytes(File("pressed.png")));
+}
+
+TEST_F(ElasticaTest, AutoplayPressesTheShowcaseButtonAfterTheFirstSecond) {
+    auto shot = [&](const std::string& name, Strings extra) {
+        Strings arguments{"--seed", "3", "--screenshot", File(name).string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        EXPECT_EQ(RunShowcase(arguments).exitCode, 0);
+        return ReadBytes(File(name));
+    };
+    EXPECT_EQ(shot("auto-early.png", {"--frames", "50", "--autoplay"}), shot("idle-early.png", {"--frames", "50"}));
+    EXPECT_NE(shot("auto-late.png", {"--frames", "90", "--autoplay"}), shot("idle-late.png", {"--frames", "90"}));
 }
 
 TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
@@ -136,13 +165,15 @@ TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
     EXPECT_NE(result.errors.find("/events/1/type"), std::string::npos) << result.errors;
 }
 
-TEST_F(ElasticaTest, TheWindowedBuildRunsUnderAVirtualDisplay) {
+TEST_F(ElasticaTest, TheWindowedBuildDrawsTheSamePictureAsAHeadlessRun) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const ProcessResult result =
-        AppTests::RunProcess("xvfb-run",
-                             {"-a", AppTests::ElasticaPath(), "--frames", "5", "--window", "270x480", "--data-dir",
-                              File("data").string(), "--screenshot", File("window.png").string()},
-                             File(""));
+    // The first frame of both runs is 1/60 s long, so both show the same moment.
+    const Strings common{"--content", ShowcaseContent().string(), "--frames", "1", "--window", "270x480", "--seed", "5",
+                         "--screenshot"};
+    Strings windowed{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string()};
+    windowed.insert(windowed.end(), common.begin(), common.end());
+    windowed.push_back(File("window.png").string());
+    const ProcessResult result = AppTests::RunProcess("xvfb-run", windowed, File(""));
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const std::vector<unsigned char> png = ReadBytes(File("window.png"));
     ASSERT_GT(png.size(), 24u);
@@ -150,6 +181,11 @@ TEST_F(ElasticaTest, TheWindowedBuildRunsUnderAVirtualDisplay) {
     auto number = [&](std::size_t at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
     EXPECT_EQ(number(16), 270);
     EXPECT_EQ(number(20), 480);
+
+    Strings headless = common;
+    headless.push_back(File("headless.png").string());
+    ASSERT_EQ(RunHeadless(headless).exitCode, 0);
+    EXPECT_EQ(ReadBytes(File("headless.png")), png);
 }
 
 }  // namespace
