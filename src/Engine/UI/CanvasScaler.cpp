@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Engine {
 
@@ -18,6 +20,14 @@ float CanvasScaler::ComputeScaleFactor(const Vector2& screenSize) const {
         scale = std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight_));
     }
     return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void CanvasScaler::OnEnable() { LayOutCanvas(); }
+
+void CanvasScaler::OnDisable() { LayOutCanvas(); }
+
+void CanvasScaler::LayOutCanvas() {
+    if (Canvas* canvas = sceneObject().GetComponent<Canvas>()) canvas->UpdateLayout();
 }
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ enum class CanvasScaleMode {
 // Sits on a canvas's object and decides the canvas's scale factor. Scaling
 // with the screen size blends, in log space, the width ratio (match 0) and
 // the height ratio (match 1) of the screen to the reference resolution.
+// Enabling or disabling it lays out its canvas at once, whichever of the two
+// components came first on the object.
 class CanvasScaler : public Behaviour {
 public:
     CanvasScaleMode uiScaleMode() const { return uiScaleMode_; }
@@ -31,8 +33,13 @@ public:
     // settings that give no positive scale.
     float ComputeScaleFactor(const Vector2& screenSize) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     ENGINE_REFLECT(CanvasScaler)
+
+    void LayOutCanvas();
 
     CanvasScaleMode uiScaleMode_ = CanvasScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1;

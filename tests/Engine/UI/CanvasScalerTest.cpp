@@ -74,6 +74,20 @@ TEST_F(CanvasScalerTest, CanvasUnitsBecomeScaledPixels) {
     EXPECT_NEAR(canvasRect().rect().width, 540, 1e-3f);
 }
 
+TEST_F(CanvasScalerTest, EnablingOrDisablingTheScalerLaysOutTheCanvasAtOnce) {
+    // As content makes them: the canvas first, the scaler's values set before
+    // the object becomes active.
+    canvasObject().SetActive(false);
+    auto& scaler = canvasObject().AddComponent<Engine::CanvasScaler>();
+    scaler.SetScaleFactor(2);
+    Engine::SceneObject& box = AddRect("Box", 10, 20, 100, 50);
+    canvasObject().SetActive(true);
+    ExpectRect(ScreenRect(static_cast<RectTransform&>(box.transform())), {20, 40, 200, 100});
+
+    scaler.SetEnabled(false);
+    ExpectRect(ScreenRect(static_cast<RectTransform&>(box.transform())), {10, 20, 100, 50});
+}
+
 TEST_F(CanvasScalerTest, ARectangleAnchoredToTheSafeAreaCoversItAtAnyScale) {
     Engine::Screen::SetSize(1080, 2340);
     Engine::Screen::SetSafeArea(Rect(0, 100, 1080, 2140));
