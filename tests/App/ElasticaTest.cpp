@@ -167,10 +167,11 @@ TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
 
 TEST_F(ElasticaTest, TheWindowedBuildDrawsTheSamePictureAsAHeadlessRun) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    // The first frame of both runs is 1/60 s long, so both show the same moment.
-    const Strings common{"--content", ShowcaseContent().string(), "--frames", "1", "--window", "270x480", "--seed", "5",
-                         "--screenshot"};
-    Strings windowed{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string()};
+    // The first frame of both runs is 1/60 s long, so both show the same
+    // moment; the window goes on for a few frames of real time.
+    const Strings common{"--content", ShowcaseContent().string(), "--window", "270x480", "--seed", "5", "--screenshot"};
+    Strings windowed{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string(), "--frames", "5",
+                     "--at-frame", "1"};
     windowed.insert(windowed.end(), common.begin(), common.end());
     windowed.push_back(File("window.png").string());
     const ProcessResult result = AppTests::RunProcess("xvfb-run", windowed, File(""));
@@ -183,7 +184,7 @@ TEST_F(ElasticaTest, TheWindowedBuildDrawsTheSamePictureAsAHeadlessRun) {
     EXPECT_EQ(number(20), 480);
 
     Strings headless = common;
-    headless.push_back(File("headless.png").string());
+    headless.insert(headless.end(), {File("headless.png").string(), "--frames", "1"});
     ASSERT_EQ(RunHeadless(headless).exitCode, 0);
     EXPECT_EQ(ReadBytes(File("headless.png")), png);
 }
