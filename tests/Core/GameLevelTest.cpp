@@ -1,5 +1,6 @@
 #include "Core/GameLevelTest.h"
 
+#include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
@@ -73,7 +74,7 @@ GameLevelTest::LevelSpec GameLevelTest::MissingLevel() {
 
 void GameLevelTest::LoadGame(const LevelSpec& spec) {
     Engine::ContentDatabase& content =
-        Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+        OpenShippedContent(engine());
     content.LoadText("tests/Level.template.json", LevelTemplate(spec));
     for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
         content.LoadText(path, LevelConfig(spec));

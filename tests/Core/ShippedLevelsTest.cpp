@@ -3,6 +3,7 @@
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
 #include "Core/Rubber/RubberBand.h"
+#include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
@@ -19,7 +20,7 @@ class ShippedLevelsTest : public EngineTest {
 protected:
     LevelManager& LoadLevel(int number) {
         engine().storedSettings().SetInt(LevelManager::LevelNumberKey, number);
-        auto& content = Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+        auto& content = OpenShippedContent(engine());
         Engine::InstantiateAll(content.LoadScene("scenes/Game.scene.json"));
         LevelManager& manager = *Engine::FindObjectsOfType<LevelManager>().front();
         manager.LevelWin.Subscribe(this, [this] { ++won_; });

@@ -4,6 +4,7 @@
 
 #include "Core/BallHandling/BallSpawnSettings.h"
 #include "Core/GameLevelTest.h"
+#include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
@@ -22,7 +23,7 @@ constexpr float kStep = 0.02f;
 class BallTest : public EngineTest {
 protected:
     BallTest() {
-        auto& content = Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+        auto& content = OpenShippedContent(engine());
         Engine::SceneObject& object = Engine::Instantiate(content.LoadTemplate("templates/Ball.template.json"),
                                                           Vector3::zero, Engine::Quaternion::Euler({0, 90, 0}));
         ball_ = object.GetComponent<Ball>();

@@ -4,6 +4,7 @@
 
 #include "Core/BallHandling/Ball.h"
 #include "Core/BallHandling/BallCollider.h"
+#include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
@@ -25,7 +26,7 @@ protected:
     static constexpr float kStep = 0.0625f;
 
     BallReflectorTest() {
-        content_ = &Engine::ContentDatabase::Open(engine(), std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+        content_ = &OpenShippedContent(engine());
         Tick();
     }
 
