@@ -47,22 +47,9 @@ std::string LevelConfig(const GameLevelTest::LevelSpec& spec) {
            R"(, "_minBalls": )" + spec.minBalls + R"(, "_reward": )" + spec.reward + R"(,
         "_levelTemplate": {"template": "tests/Level.template.json"},
         "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
+        "_cutRubberTemplate": {"template": "templates/CutRubberBand.template.json"},
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}, {"asset": "assets/materials/BallSky.asset.json"}]}})";
 }
-
-constexpr const char* kGameScene = R"({"objects": [
-    {"name": "Composition",
-     "components": [
-       {"type": "Kestrow.DIFramework.RootDependencyContainer"},
-       {"type": "DI.GameCompositionRoot"},
-       {"type": "Kestrow.DIFramework.Containers.ChildrenDependencyContainer"}],
-     "children": [
-       {"name": "Camera", "components": [{"type": "Engine.Camera"}]},
-       {"name": "Money", "components": [{"type": "Core.Economics.MoneyStorage"}]},
-       {"name": "Level", "components": [
-         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-         {"type": "Core.Levels.LevelManager", "fields": {
-           "_levelList": {"asset": "tests/LevelList.asset.json"}, "_levelNumberAfterLast": 1}}]}]}]})";
 
 }  // namespace
 
@@ -79,11 +66,10 @@ void GameLevelTest::LoadGame(const LevelSpec& spec) {
     for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
         content.LoadText(path, LevelConfig(spec));
     }
-    content.LoadText("tests/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
+    // The shipped game scene, playing this list instead of the shipped one.
+    content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
         {"asset": "tests/First.asset.json"}, {"asset": "tests/Second.asset.json"}, {"asset": "tests/Third.asset.json"}]}})");
-    auto& scene = static_cast<Engine::ObjectTemplate&>(content.LoadText("tests/Game.scene.json", kGameScene));
-
-    const std::vector<Engine::SceneObject*> roots = Engine::InstantiateAll(scene);
+    const std::vector<Engine::SceneObject*> roots = Engine::InstantiateAll(content.LoadScene("scenes/Game.scene.json"));
     manager_ = roots.front()->GetComponentInChildren<Core::Levels::LevelManager>();
     money_ = roots.front()->GetComponentInChildren<Core::Economics::MoneyStorage>();
     manager_->LevelStarted.Subscribe(this, [this] { ++started_; });

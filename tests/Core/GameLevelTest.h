@@ -11,9 +11,9 @@
 #include "Engine/Math/Vector3.h"
 #include "Support/EngineTest.h"
 
-// A level of the shipped game, played through the engine: the shipped ball,
-// cannon, bin and play-area templates, in a level and a game scene written
-// per test, wired by the injection framework as the game scene is.
+// A level written per test, played through the engine in the shipped game
+// scene with the shipped ball, cannon, bin, pin, band and play-area templates,
+// wired by the injection framework as in the game.
 class GameLevelTest : public EngineTest {
 public:
     struct LevelSpec {
@@ -31,8 +31,8 @@ public:
 
 protected:
 
-    // Writes three levels of `spec` (the list continues at index 1 after the
-    // last) and loads the game scene with the stored level number.
+    // Writes three levels of `spec` (the shipped scene continues at index 1
+    // after the last) and loads the game scene with the stored level number.
     void LoadGame(const LevelSpec& spec);
     // A bin far below the cannon's reach: every ball leaves the play area.
     static LevelSpec MissingLevel();
