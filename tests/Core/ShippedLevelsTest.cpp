@@ -2,7 +2,9 @@
 
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
+#include "Core/Rubber/Pin.h"
 #include "Core/Rubber/RubberBand.h"
+#include "Core/Rubber/RubbersManipulator.h"
 #include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -32,8 +34,8 @@ protected:
     int lost_ = 0;
 };
 
-TEST_F(ShippedLevelsTest, EachLevelIsWonByHoldingFire) {
-    for (int number = 0; number < 3; ++number) {
+TEST_F(ShippedLevelsTest, TheFirstTwoLevelsAreWonByHoldingFire) {
+    for (int number = 0; number < 2; ++number) {
         SCOPED_TRACE(number);
         RestartEngine();
         won_ = lost_ = 0;
@@ -57,3 +59,32 @@ TEST_F(ShippedLevelsTest, TheSecondLevelIsWonOnlyThroughItsBuiltInBand) {
 }
 
 }  // namespace
+
+TEST_F(ShippedLevelsTest, TheThirdLevelNeedsABandBetweenItsTwoRightPins) {
+    LevelManager& manager = LoadLevel(2);
+    manager.BallSpawner()->StartSpawn();
+    RunFor(20);
+    EXPECT_EQ(lost_, 1);
+
+    RestartEngine();
+    won_ = lost_ = 0;
+    LevelManager& again = LoadLevel(2);
+    Tick();
+    Core::Rubber::Pin* low = nullptr;
+    Core::Rubber::Pin* high = nullptr;
+    for (Core::Rubber::Pin* pin : Engine::FindObjectsOfType<Core::Rubber::Pin>()) {
+        if (pin->name() == "Pin Low") low = pin;
+        if (pin->name() == "Pin High") high = pin;
+    }
+    ASSERT_TRUE(low != nullptr && high != nullptr);
+    auto& manipulator = *Engine::FindObjectsOfType<Core::Rubber::RubbersManipulator>().front();
+    manipulator.StartPlacingAt(low);
+    Tick();
+    manipulator.DragRubberTo(high->AttachPoint());
+    RunFor(0.2f);
+    manipulator.PlaceRubberOnPin(high);
+    RunFor(1);
+    again.BallSpawner()->StartSpawn();
+    RunFor(20);
+    EXPECT_EQ(won_, 1);
+}
