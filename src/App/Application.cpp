@@ -52,9 +52,14 @@ int Application::Play(const std::filesystem::path& content, std::ostream& out, s
     // The drivers come first, so that a bad input script stops the run
     // before anything opens.
     std::vector<std::unique_ptr<PointerDriver>> drivers;
-    if (options_.inputScript) drivers.push_back(std::make_unique<InputScript>(InputScript::Load(*options_.inputScript)));
+    Options runOptions = options_;
+    if (options_.inputScript) {
+        auto script = std::make_unique<InputScript>(InputScript::Load(*options_.inputScript));
+        if (!runOptions.level) runOptions.level = script->level();
+        drivers.push_back(std::move(script));
+    }
     if (options_.autoplay) drivers.push_back(std::make_unique<ButtonPresser>());
-    Session session(options_, content, out, errors, std::move(drivers));
+    Session session(runOptions, content, out, errors, std::move(drivers));
     return session.Run();
 }
 

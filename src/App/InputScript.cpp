@@ -81,12 +81,19 @@ InputScript InputScript::Parse(std::string_view json, const std::string& fileNam
     if (document.is_discarded()) Fail(fileName, "", "not valid JSON");
     if (!document.is_object()) Fail(fileName, "", "expected an object with \"events\"");
     for (const auto& [key, member] : document.items()) {
-        if (key != "events") Fail(fileName, "/" + key, "unknown key (expected events)");
+        if (key != "events" && key != "level") Fail(fileName, "/" + key, "unknown key (expected level or events)");
     }
     if (!document.contains("events") || !document["events"].is_array()) {
         Fail(fileName, "/events", "expected an array of events");
     }
     InputScript script;
+    if (document.contains("level")) {
+        const Json& level = document["level"];
+        if (!level.is_number_integer() || level.get<long long>() < 0 || level.get<long long>() > 1000000) {
+            Fail(fileName, "/level", "expected a level number from 0");
+        }
+        script.level_ = level.get<int>();
+    }
     const Json& events = document["events"];
     for (std::size_t i = 0; i < events.size(); ++i) {
         script.events_.push_back(ReadEvent(events[i], fileName, "/events/" + std::to_string(i)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,12 @@ public:
 };
 
 // Timed pointer events for reproducible runs, read from a JSON file:
-//   {"events": [{"t": 1.5, "type": "down", "world": [x, y, z]},
+//   {"level": 2, "events": [{"t": 1.5, "type": "down", "world": [x, y, z]},
 //               {"t": 1.6, "type": "move", "screen": [x, y]}, ...]}
 // `t` is seconds of unscaled time since the start, `type` is "down", "move"
 // or "up", and the point is either a screen point in pixels (origin bottom
 // left) or a world point, seen through the main camera when the event is due.
+// `level`, when given, is the 0-based level number the script plays.
 class InputScript : public PointerDriver {
 public:
     struct Event {
@@ -36,12 +38,14 @@ public:
     static InputScript Parse(std::string_view json, const std::string& fileName);
 
     const std::vector<Event>& events() const { return events_; }
+    const std::optional<int>& level() const { return level_; }
     // Pushes the events due by `time` (in time order) that were not pushed yet.
     void PushDue(double time, Engine::PointerQueue& pointers) override;
     bool finished() const { return next_ >= events_.size(); }
 
 private:
     std::vector<Event> events_;
+    std::optional<int> level_;
     std::size_t next_ = 0;
 };
 

@@ -75,6 +75,14 @@ const std::vector<OptionSpec>& Table() {
          [](Options& o, std::string_view v) { o.screenshotFrame = PositiveInt("--at-frame", v); }},
         {"--input-script", "FILE", "feed the timed pointer events of a JSON file",
          [](Options& o, std::string_view v) { o.inputScript = NonEmptyPath("--input-script", v); }},
+        {"--level", "N", "store the 0-based level number N before the start",
+         [](Options& o, std::string_view v) {
+             int number = 0;
+             if (!ParseNumber(v, number) || number < 0) Bad("--level", v, "a whole number from 0");
+             o.level = number;
+         }},
+        {"--hold-fire", "", "switch the cannon on from the first frame (a testing aid)",
+         [](Options& o, std::string_view) { o.holdFire = true; }},
         {"--autoplay", "", "play by itself (the demo)", [](Options& o, std::string_view) { o.autoplay = true; }},
         {"--window", "WxH", "the window or picture size in pixels, e.g. 540x960",
          [](Options& o, std::string_view v) {

@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> screenshotFrame;  // --at-frame
     std::optional<std::filesystem::path> inputScript;
+    std::optional<int> level;  // the 0-based level number stored before the start
+    bool holdFire = false;
     bool autoplay = false;
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;

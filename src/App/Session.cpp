@@ -6,9 +6,11 @@
 #include <ostream>
 #include <thread>
 
+#include "Core/Levels/LevelManager.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Input/PointerQueue.h"
+#include "Engine/Platform/StoredSettings.h"
 #include "Engine/Rendering/OffscreenBackend.h"
 #include "Engine/Rendering/RenderSystem.h"
 #include "Engine/Rendering/WindowBackend.h"
@@ -75,6 +77,12 @@ bool Session::Start() {
         errors_ << "elastica: " << (content_ / "project.json").string() << " lists no scenes\n";
         return false;
     }
+    if (options_.level) {
+        runtime_.storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, *options_.level);
+    }
+    // Headless runs report the level events; the report follows every
+    // scene load, the first one included.
+    levelReport_ = std::make_unique<LevelReport>(runtime_, options_.headless ? &out_ : nullptr, options_.holdFire);
     if (!runtime_.sceneManager().LoadNow(0)) {
         errors_ << "elastica: the first scene cannot be loaded\n";
         return false;

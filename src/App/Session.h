@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "App/LevelReport.h"
 #include "App/Options.h"
 #include "App/PointerDriver.h"
 #include "Engine/Content/ProjectFile.h"
@@ -50,6 +51,7 @@ private:
     Engine::ProjectFile project_;
     Engine::RenderSystem& renderSystem_;
     std::vector<std::unique_ptr<PointerDriver>> drivers_;
+    std::unique_ptr<LevelReport> levelReport_;
     bool screenshotTaken_ = false;
 };
 

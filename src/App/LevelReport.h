@@ -1,0 +1,41 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "Engine/Core/Ref.h"
+
+namespace Core::Levels {
+class LevelManager;
+}
+
+namespace Engine {
+class Runtime;
+}
+
+namespace App {
+
+// Follows the level manager of every loaded scene: prints one line per level
+// event ("level 2 started", "level 2 won: stars 3, reward 40, money 140",
+// "level 2 lost") and, with hold-fire, switches the cannon's spawning on as
+// the level starts, as a player holding the launch button would.
+class LevelReport {
+public:
+    LevelReport(Engine::Runtime& runtime, std::ostream* out, bool holdFire);
+    ~LevelReport();
+    LevelReport(const LevelReport&) = delete;
+    LevelReport& operator=(const LevelReport&) = delete;
+
+private:
+    void OnSceneLoaded(int index);
+    void OnLevelStarted();
+    void OnLevelWin();
+    void OnLevelLose();
+    int ShownLevelNumber() const;
+
+    Engine::Runtime& runtime_;
+    std::ostream* out_;
+    bool holdFire_;
+    Engine::Ref<Core::Levels::LevelManager> manager_;
+};
+
+}  // namespace App
