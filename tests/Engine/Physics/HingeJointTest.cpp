@@ -120,14 +120,19 @@ public:
     Quaternion turn = Quaternion::identity;
 };
 
+struct BandCase {
+    float pinDistance;
+    bool hingedToPrevious;  // each bone's joint holds it to the bone before (else to the one after)
+};
+
 // A rubber band as gameplay builds one: twelve bones at a scale of 1/30 laid
-// out a quarter unit apart, each hinged to the next; the two end bones are
-// kinematic and carried to two pins, every joint but the one on the last
-// bone draws its connected anchor in to (almost) the next bone's origin over
-// a second, and the bones are turned along the band every step. The band
-// cannot close up between pins: it must go taut along the line between them
-// and then hold still.
-class RubberChainTest : public PhysicsTests::PhysicsTest, public ::testing::WithParamInterface<float> {
+// out a quarter unit apart, each hinged to its neighbour; the two end bones
+// are kinematic and carried to two pins, every joint not connected to the
+// last bone draws its connected anchor in to (almost) the connected bone's
+// origin over a second, and the bones are turned along the band every step.
+// The band cannot close up between pins: it must go taut along the line
+// between them and then hold still.
+class RubberChainTest : public PhysicsTests::PhysicsTest, public ::testing::WithParamInterface<BandCase> {
 protected:
     static constexpr int kBones = 12;
     static constexpr float kScale = 1.0f / 30;
@@ -144,10 +149,11 @@ protected:
             bone.SetIsKinematic(i == 0 || i == kBones - 1);
             turner->bones.push_back(&bone);
         }
+        const bool toPrevious = GetParam().hingedToPrevious;
         for (int i = 0; i + 1 < kBones; ++i) {
-            auto& joint = turner->bones[i]->sceneObject().AddComponent<HingeJoint>();
+            auto& joint = turner->bones[toPrevious ? i + 1 : i]->sceneObject().AddComponent<HingeJoint>();
             joint.SetAxis(Vector3::forward);
-            joint.SetConnectedBody(turner->bones[i + 1]);
+            joint.SetConnectedBody(turner->bones[toPrevious ? i : i + 1]);
             joints.push_back(&joint);
         }
     }
@@ -156,8 +162,10 @@ protected:
         Step();
         turner->bones.front()->MovePosition(Vector3::zero);
         turner->bones.back()->MovePosition({distance, 0, 0});
-        for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
-            Engine::Tweening::ConnectedAnchorTo(*joints[i], {0, 0.002f, 0}, 1);
+        for (HingeJoint* joint : joints) {
+            if (joint->connectedBody() != turner->bones.back()) {
+                Engine::Tweening::ConnectedAnchorTo(*joint, {0, 0.002f, 0}, 1);
+            }
         }
     }
 
@@ -176,7 +184,7 @@ protected:
 };
 
 TEST_P(RubberChainTest, GoesTautBetweenItsPinsWithinAboutASecondAndThenHoldsStill) {
-    const float distance = GetParam();
+    const float distance = GetParam().pinDistance;
     Place(distance);
     RunFor(1.5f);
     EXPECT_LT(OffLine(), 0.05f);
@@ -202,7 +210,13 @@ TEST_P(RubberChainTest, GoesTautBetweenItsPinsWithinAboutASecondAndThenHoldsStil
     EXPECT_LT(OffLine(), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(PinDistances, RubberChainTest, ::testing::Values(2.0f, 20.0f));
+INSTANTIATE_TEST_SUITE_P(Bands, RubberChainTest,
+                         ::testing::Values(BandCase{2, false}, BandCase{20, false}, BandCase{2, true},
+                                           BandCase{20, true}),
+                         [](const auto& info) {
+                             return "Pins" + std::to_string(static_cast<int>(info.param.pinDistance)) + "Apart" +
+                                    (info.param.hingedToPrevious ? "HingedBack" : "HingedForward");
+                         });
 
 }  // namespace HingeJointTests
 
