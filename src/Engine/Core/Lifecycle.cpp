@@ -1,6 +1,5 @@
 // The engine's side of component lifecycles: waking, enabling, disabling,
 // starting, and the calls into component hooks.
-#include <algorithm>
 #include <exception>
 
 #include "Engine/Core/Runtime.h"
@@ -14,9 +13,18 @@ namespace Engine {
 using detail::CallHook;
 
 void Runtime::Activate(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
-        return a->componentType().ExecutionOrder() < b->componentType().ExecutionOrder();
-    });
+    // A stable insertion sort by execution order: it needs no buffer, so an
+    // object switched on during play allocates nothing, and the usual list is
+    // already in order or nearly so.
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        Component* component = components[i];
+        const int order = component->componentType().ExecutionOrder();
+        std::size_t j = i;
+        for (; j > 0 && components[j - 1]->componentType().ExecutionOrder() > order; --j) {
+            components[j] = components[j - 1];
+        }
+        components[j] = component;
+    }
     for (Component* component : components) ActivateOne(*component);
 }
 
