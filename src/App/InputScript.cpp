@@ -104,19 +104,20 @@ InputScript InputScript::Parse(std::string_view json, const std::string& fileNam
 }
 
 void InputScript::PushDue(double time, Engine::PointerQueue& pointers) {
-    while (next_ < events_.size() && events_[next_].time <= time) {
-        const Event& event = events_[next_++];
-        Engine::Vector2 position{event.point.x, event.point.y};
-        if (event.world) {
-            const Engine::Camera* camera = Engine::Camera::main();
-            if (camera == nullptr) {
-                Engine::Log::Warning("Input script: no main camera sees the world point of an event; it is skipped");
-                continue;
-            }
-            position = Engine::Vector2(camera->WorldToScreenPoint(event.point));
+    while (next_ < events_.size() && events_[next_].time <= time) Push(events_[next_++], pointers);
+}
+
+void InputScript::Push(const Event& event, Engine::PointerQueue& pointers) {
+    Engine::Vector2 position{event.point.x, event.point.y};
+    if (event.world) {
+        const Engine::Camera* camera = Engine::Camera::main();
+        if (camera == nullptr) {
+            Engine::Log::Warning("Input script: no main camera sees the world point of an event; it is skipped");
+            return;
         }
-        pointers.Push({event.phase, position, 0});
+        position = Engine::Vector2(camera->WorldToScreenPoint(event.point));
     }
+    pointers.Push({event.phase, position, 0});
 }
 
 }  // namespace App

@@ -41,6 +41,9 @@ public:
     const std::optional<int>& level() const { return level_; }
     // Pushes the events due by `time` (in time order) that were not pushed yet.
     void PushDue(double time, Engine::PointerQueue& pointers) override;
+    // Pushes one event, turning a world point into the screen point the main
+    // camera sees it at (skipped with a warning without a main camera).
+    static void Push(const Event& event, Engine::PointerQueue& pointers);
     bool finished() const { return next_ >= events_.size(); }
 
 private:

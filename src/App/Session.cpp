@@ -6,6 +6,7 @@
 #include <ostream>
 #include <thread>
 
+#include "App/LevelBot.h"
 #include "Core/Levels/LevelManager.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/ContentDatabase.h"
@@ -83,6 +84,7 @@ bool Session::Start() {
     // Headless runs report the level events; the report follows every
     // scene load, the first one included.
     levelReport_ = std::make_unique<LevelReport>(runtime_, options_.headless ? &out_ : nullptr, options_.holdFire);
+    if (options_.autoplay) drivers_.push_back(std::make_unique<LevelBot>(runtime_, project_.launch.demoLevels));
     if (!runtime_.sceneManager().LoadNow(0)) {
         errors_ << "elastica: the first scene cannot be loaded\n";
         return false;

@@ -63,6 +63,14 @@ TEST_F(GameRunTest, TheCommittedInputScriptsWinTheirLevels) {
     }
 }
 
+TEST_F(GameRunTest, AutoplayWinsTheFirstLevelsRetryingWithABandAfterALoss) {
+    EXPECT_EQ(Play({"--autoplay", "--seconds", "60"}).out,
+              "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"
+              "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"
+              "level 3 started\nlevel 3 lost\n"
+              "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n");
+}
+
 TEST_F(GameRunTest, AWindowedRunDragsABandFromAScriptAndTakesAScreenshot) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const Strings arguments{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string(),
