@@ -3,6 +3,7 @@
 #include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 
 namespace {
@@ -52,6 +53,13 @@ std::string LevelConfig(const GameLevelTest::LevelSpec& spec) {
 }
 
 }  // namespace
+
+Core::Rubber::Pin& GameLevelTest::PinNamed(const std::string& name) {
+    for (Core::Rubber::Pin* pin : Engine::FindObjectsOfType<Core::Rubber::Pin>()) {
+        if (pin->name() == name) return *pin;
+    }
+    throw std::logic_error("no pin " + name);
+}
 
 GameLevelTest::LevelSpec GameLevelTest::MissingLevel() {
     LevelSpec spec;

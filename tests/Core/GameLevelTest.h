@@ -8,6 +8,7 @@
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Economics/MoneyStorage.h"
 #include "Core/Levels/LevelManager.h"
+#include "Core/Rubber/Pin.h"
 #include "Engine/Math/Vector3.h"
 #include "Support/EngineTest.h"
 
@@ -41,6 +42,8 @@ protected:
     Core::BallHandling::BallSpawner& cannon() const { return *manager_->BallSpawner(); }
     Core::BallHandling::BallBin& bin() const { return *manager_->BallBin(); }
     Core::Economics::MoneyStorage& money() const { return *money_; }
+    // The level's pin of that name.
+    static Core::Rubber::Pin& PinNamed(const std::string& name);
 
     // Counts of the level events since LoadGame.
     int started_ = 0;

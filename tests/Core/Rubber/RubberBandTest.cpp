@@ -33,12 +33,6 @@ protected:
         EXPECT_EQ(bands.size(), 1u);
         return *bands.front();
     }
-    Pin& PinNamed(const std::string& name) const {
-        for (Pin* pin : Engine::FindObjectsOfType<Pin>()) {
-            if (pin->name() == name) return *pin;
-        }
-        throw std::logic_error("no pin " + name);
-    }
     // Every bone near the pin-to-pin segment and at rest over `steps` steps.
     void ExpectTautAndStill(const Vector3& a, const Vector3& b, int steps) {
         RubberBand& band = OnlyBand();

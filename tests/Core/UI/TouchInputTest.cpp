@@ -49,12 +49,6 @@ protected:
             Tick();
         }
     }
-    Pin& PinNamed(const std::string& name) const {
-        for (Pin* pin : Engine::FindObjectsOfType<Pin>()) {
-            if (pin->name() == name) return *pin;
-        }
-        throw std::logic_error("no pin " + name);
-    }
     Core::Rubber::RubbersManipulator& manipulator() const {
         return *Engine::FindObjectsOfType<Core::Rubber::RubbersManipulator>().front();
     }
