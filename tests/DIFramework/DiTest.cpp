@@ -111,9 +111,10 @@ TEST_F(DiFacade, GetAllRegisteredObjectsListsEveryRootFirstEnabledFirstEachObjec
 }
 
 TEST_F(DiFacade, InjectRefusesAnAbsentSceneObject) {
-    Engine::SceneObject& gone = Engine::SceneObject::Create("Gone");
-    Engine::DestroyImmediate(gone);
-    EXPECT_THAT([&] { Di::Inject(&gone); },
+    // A destroyed object reaches callers through its reference, as null.
+    const Engine::Ref<Engine::SceneObject> gone = Engine::SceneObject::Create("Gone");
+    Engine::DestroyImmediate(*gone);
+    EXPECT_THAT([&] { Di::Inject(gone.get()); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Value cannot be null. (Parameter 'sceneObject')")));
     EXPECT_THAT([] { Di::Inject(nullptr); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Value cannot be null. (Parameter 'sceneObject')")));

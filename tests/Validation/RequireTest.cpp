@@ -136,10 +136,12 @@ TEST_F(RequireLookups, AFailedLookupLeavesItsOutputNull) {
 }
 
 TEST_F(RequireLookups, AnAbsentContextIsAnArgumentError) {
+    // A destroyed context reaches callers through its reference, as null.
+    const Engine::Ref<Engine::Component> destroyed = looseAsker;
     Engine::DestroyImmediate(*looseAsker);
     Engine::Component* found = nullptr;
     try {
-        RequireInChildren(static_cast<const Engine::Component*>(looseAsker), Engine::TypeOf<Pin>(), found);
+        RequireInChildren(static_cast<const Engine::Component*>(destroyed.get()), Engine::TypeOf<Pin>(), found);
         FAIL() << "a destroyed context should be refused";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Value cannot be null. (Parameter 'context')");

@@ -151,8 +151,10 @@ TEST_F(BakedInjectionTest, ArgumentErrorsNameTheParameterAndAnAbstractTypeIsRefu
     Worker& worker = Engine::SceneObject::Create("Worker").AddComponent<Worker>();
     EXPECT_THAT([&] { BakedInjection::TryInject(&worker, ResolutionFunction{}); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Value cannot be null. (Parameter 'resolutionFunction')")));
+    // A destroyed component reaches callers through its reference, as null.
+    const Engine::Ref<Worker> destroyed = worker;
     Engine::DestroyImmediate(worker);
-    EXPECT_THAT([&] { BakedInjection::TryInject(&worker, NoResolution()); },
+    EXPECT_THAT([&] { BakedInjection::TryInject(destroyed.get(), NoResolution()); },
                 ThrowsMessage<std::invalid_argument>(StrEq("Value cannot be null. (Parameter 'component')")));
 }
 
