@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -26,13 +29,23 @@ std::string ReadText(const std::filesystem::path& file) {
 
 std::string ElasticaPath() { return ELASTICA_APP_PATH; }
 
+bool HasVirtualDisplay() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+ProcessResult RunWindowed(const std::vector<std::string>& arguments, const std::filesystem::path& workDirectory) {
+    std::vector<std::string> command{"-a", ElasticaPath()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0";
+    return RunProcess("xvfb-run", command, workDirectory, {noLeakCheck});
+}
+
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDirectory) {
+                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment) {
     const std::string outFile = (workDirectory / "stdout.txt").string();
     const std::string errorFile = (workDirectory / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
@@ -44,7 +57,17 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        const std::string_view variable(*inherited);
+        const std::string_view name = variable.substr(0, variable.find('=') + 1);
+        const bool replaced = std::any_of(environment.begin(), environment.end(),
+                                          [&](const std::string& entry) { return entry.starts_with(name); });
+        if (!replaced) envp.push_back(*inherited);
+    }
+    envp.push_back(nullptr);
+    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + program);
     int status = 0;

@@ -14,11 +14,21 @@ struct ProcessResult {
 
 // Runs `program` with `arguments` (no shell), waits for it and returns its
 // exit status and output. `workDirectory` holds the captured output files.
+// `environment` ("NAME=value" entries) is added to this process's
+// environment, replacing variables of the same names.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDirectory);
+                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment = {});
 
 // The built elastica program.
 std::string ElasticaPath();
+
+// Whether xvfb-run is there to give windowed runs a virtual display.
+bool HasVirtualDisplay();
+// Runs the built elastica with `arguments` in a window on a virtual display.
+// The display's client libraries keep some memory to the end, which a
+// leak-checking build would count against the program, so the leak check is
+// off for this run.
+ProcessResult RunWindowed(const std::vector<std::string>& arguments, const std::filesystem::path& workDirectory);
 
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -166,15 +165,14 @@ TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
 }
 
 TEST_F(ElasticaTest, TheWindowedBuildDrawsTheSamePictureAsAHeadlessRun) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!AppTests::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     // The first frame of both runs is 1/60 s long, so both show the same
     // moment; the window goes on for a few frames of real time.
     const Strings common{"--content", ShowcaseContent().string(), "--window", "270x480", "--seed", "5", "--screenshot"};
-    Strings windowed{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string(), "--frames", "5",
-                     "--at-frame", "1"};
+    Strings windowed{"--data-dir", File("window-data").string(), "--frames", "5", "--at-frame", "1"};
     windowed.insert(windowed.end(), common.begin(), common.end());
     windowed.push_back(File("window.png").string());
-    const ProcessResult result = AppTests::RunProcess("xvfb-run", windowed, File(""));
+    const ProcessResult result = AppTests::RunWindowed(windowed, File(""));
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     const std::vector<unsigned char> png = ReadBytes(File("window.png"));
     ASSERT_GT(png.size(), 24u);
