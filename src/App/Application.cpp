@@ -4,7 +4,6 @@
 #include <ostream>
 #include <vector>
 
-#include "App/ButtonPresser.h"
 #include "App/InputScript.h"
 #include "App/Session.h"
 #include "Engine/Content/ContentCheck.h"
@@ -58,7 +57,6 @@ int Application::Play(const std::filesystem::path& content, std::ostream& out, s
         if (!runOptions.level) runOptions.level = script->level();
         drivers.push_back(std::move(script));
     }
-    if (options_.autoplay) drivers.push_back(std::make_unique<ButtonPresser>());
     Session session(runOptions, content, out, errors, std::move(drivers));
     return session.Run();
 }

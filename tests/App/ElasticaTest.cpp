@@ -145,17 +145,6 @@ TEST_F(ElasticaTest, AnInputScriptPressesTheButtonAtItsTime) {
     EXPECT_EQ(ReadBytes(File("again.png")), ReadBytes(File("pressed.png")));
 }
 
-TEST_F(ElasticaTest, AutoplayPressesTheShowcaseButtonAfterTheFirstSecond) {
-    auto shot = [&](const std::string& name, Strings extra) {
-        Strings arguments{"--seed", "3", "--screenshot", File(name).string()};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        EXPECT_EQ(RunShowcase(arguments).exitCode, 0);
-        return ReadBytes(File(name));
-    };
-    EXPECT_EQ(shot("auto-early.png", {"--frames", "50", "--autoplay"}), shot("idle-early.png", {"--frames", "50"}));
-    EXPECT_NE(shot("auto-late.png", {"--frames", "90", "--autoplay"}), shot("idle-late.png", {"--frames", "90"}));
-}
-
 TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
     Write("bad.json", R"({"events": [{"t": 1, "type": "down", "screen": [1, 2]}, {"t": 2, "type": "hover", "screen": [1, 2]}]})");
     const ProcessResult result = RunHeadless({"--frames", "1", "--input-script", File("bad.json").string()});
