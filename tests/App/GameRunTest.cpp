@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,11 +71,11 @@ TEST_F(GameRunTest, AutoplayWinsTheFirstLevelsRetryingWithABandAfterALoss) {
 }
 
 TEST_F(GameRunTest, AWindowedRunDragsABandFromAScriptAndTakesAScreenshot) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const Strings arguments{"-a", AppTests::ElasticaPath(), "--data-dir", File("window-data").string(),
-                            "--input-script", (kScripts / "place-band.json").string(), "--seconds", "2.5",
-                            "--screenshot", File("window.png").string()};
-    const ProcessResult result = AppTests::RunProcess("xvfb-run", arguments, File(""));
+    if (!AppTests::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    const ProcessResult result = AppTests::RunWindowed(
+        {"--data-dir", File("window-data").string(), "--input-script", (kScripts / "place-band.json").string(),
+         "--seconds", "2.5", "--screenshot", File("window.png").string()},
+        File(""));
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_GT(AppTests::ReadBytes(File("window.png")).size(), 1000u);
 }
