@@ -9,7 +9,7 @@
 namespace App {
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;
     std::string_view value;  // the value's name in the usage text; empty: a switch
     std::string_view help;
@@ -59,8 +59,8 @@ std::filesystem::path NonEmptyPath(std::string_view option, std::string_view tex
     return std::filesystem::path(std::string(text));
 }
 
-const std::vector<OptionSpec>& Table() {
-    static const std::vector<OptionSpec> table{
+const std::vector<OptionRow>& Table() {
+    static const std::vector<OptionRow> table{
         {"--headless", "", "no window: offscreen drawing, silent audio, frames of 1/60 s",
          [](Options& o, std::string_view) { o.headless = true; }},
         {"--frames", "N", "stop after N frames",
@@ -132,21 +132,21 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             inlineValue = argument.substr(equals + 1);
             argument = argument.substr(0, equals);
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : Table()) {
-            if (candidate.name == argument) spec = &candidate;
+        const OptionRow* row = nullptr;
+        for (const OptionRow& candidate : Table()) {
+            if (candidate.name == argument) row = &candidate;
         }
-        if (spec == nullptr) throw UsageError("unknown option \"" + std::string(arguments[i]) + "\"");
-        if (spec->value.empty()) {
-            if (inlineValue) throw UsageError(std::string(spec->name) + " takes no value");
-            spec->apply(options, {});
+        if (row == nullptr) throw UsageError("unknown option \"" + std::string(arguments[i]) + "\"");
+        if (row->value.empty()) {
+            if (inlineValue) throw UsageError(std::string(row->name) + " takes no value");
+            row->apply(options, {});
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= arguments.size()) throw UsageError(std::string(spec->name) + " needs a value " + std::string(spec->value));
+            if (i + 1 >= arguments.size()) throw UsageError(std::string(row->name) + " needs a value " + std::string(row->value));
             inlineValue = arguments[++i];
         }
-        spec->apply(options, *inlineValue);
+        row->apply(options, *inlineValue);
     }
     if (options.screenshotFrame && !options.screenshot) throw UsageError("--at-frame needs --screenshot");
     if (options.screenshotFrame && options.frames && *options.screenshotFrame > *options.frames) {
@@ -158,11 +158,11 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
 
 std::string Options::Usage() {
     std::string text = "usage: elastica [options]\n";
-    for (const OptionSpec& spec : Table()) {
-        std::string left = "  " + std::string(spec.name);
-        if (!spec.value.empty()) left += " " + std::string(spec.value);
+    for (const OptionRow& row : Table()) {
+        std::string left = "  " + std::string(row.name);
+        if (!row.value.empty()) left += " " + std::string(row.value);
         if (left.size() < 24) left.resize(24, ' ');
-        text += left + " " + std::string(spec.help) + "\n";
+        text += left + " " + std::string(row.help) + "\n";
     }
     return text;
 }

@@ -12,14 +12,14 @@ std::string Vector(const Engine::Vector3& v) {
     return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
 }
 
-std::string LevelTemplate(const GameLevelTest::LevelSpec& spec) {
+std::string LevelTemplate(const GameLevelTest::LevelLayout& layout) {
     std::string pins;
-    for (const auto& [name, position] : spec.pins) {
+    for (const auto& [name, position] : layout.pins) {
         pins += R"({"template": "templates/Pin.template.json", "name": ")" + name + R"(", "transform": {"position": )" +
                 Vector(position) + "}},\n";
     }
     std::string pairs;
-    for (const auto& [pin0, pin1] : spec.bands) {
+    for (const auto& [pin0, pin1] : layout.bands) {
         if (!pairs.empty()) pairs += ", ";
         pairs += R"({"Pin0": {"ref": ")" + pin0 + R"("}, "Pin1": {"ref": ")" + pin1 + R"("}})";
     }
@@ -35,17 +35,17 @@ std::string LevelTemplate(const GameLevelTest::LevelSpec& spec) {
            pins + R"(
         {"template": "templates/Cannon.template.json", "name": "Cannon",
          "transform": {"position": )" +
-           spec.cannonPosition + R"(, "rotation": [0, 0, )" + std::to_string(spec.cannonAngle) + R"(]}},
+           layout.cannonPosition + R"(, "rotation": [0, 0, )" + std::to_string(layout.cannonAngle) + R"(]}},
         {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": )" +
-           spec.binPosition + R"(}},
+           layout.binPosition + R"(}},
         {"template": "templates/PlayArea.template.json", "name": "PlayArea", "transform": {"position": [0, 2, 0]}}
       ]
     })";
 }
 
-std::string LevelConfig(const GameLevelTest::LevelSpec& spec) {
-    return R"({"type": "Core.Levels.LevelConfig", "fields": {"_balls": )" + std::to_string(spec.balls) +
-           R"(, "_minBalls": )" + spec.minBalls + R"(, "_reward": )" + spec.reward + R"(,
+std::string LevelConfig(const GameLevelTest::LevelLayout& layout) {
+    return R"({"type": "Core.Levels.LevelConfig", "fields": {"_balls": )" + std::to_string(layout.balls) +
+           R"(, "_minBalls": )" + layout.minBalls + R"(, "_reward": )" + layout.reward + R"(,
         "_levelTemplate": {"template": "tests/Level.template.json"},
         "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
         "_cutRubberTemplate": {"template": "templates/CutRubberBand.template.json"},
@@ -61,18 +61,18 @@ Core::Rubber::Pin& GameLevelTest::PinNamed(const std::string& name) {
     throw std::logic_error("no pin " + name);
 }
 
-GameLevelTest::LevelSpec GameLevelTest::MissingLevel() {
-    LevelSpec spec;
-    spec.binPosition = "[0, -40, 0]";
-    return spec;
+GameLevelTest::LevelLayout GameLevelTest::MissingLevel() {
+    LevelLayout layout;
+    layout.binPosition = "[0, -40, 0]";
+    return layout;
 }
 
-void GameLevelTest::LoadGame(const LevelSpec& spec) {
+void GameLevelTest::LoadGame(const LevelLayout& layout) {
     Engine::ContentDatabase& content =
         OpenShippedContent(engine());
-    content.LoadText("tests/Level.template.json", LevelTemplate(spec));
+    content.LoadText("tests/Level.template.json", LevelTemplate(layout));
     for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
-        content.LoadText(path, LevelConfig(spec));
+        content.LoadText(path, LevelConfig(layout));
     }
     // The shipped game scene, playing this list instead of the shipped one.
     content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [

@@ -17,7 +17,7 @@
 // wired by the injection framework as in the game.
 class GameLevelTest : public EngineTest {
 public:
-    struct LevelSpec {
+    struct LevelLayout {
         int balls = 10;
         std::string minBalls = "[3, 5, 7, 9]";
         std::string reward = "[10, 20, 30, 40]";
@@ -32,11 +32,11 @@ public:
 
 protected:
 
-    // Writes three levels of `spec` (the shipped scene continues at index 1
+    // Writes three levels of `layout` (the shipped scene continues at index 1
     // after the last) and loads the game scene with the stored level number.
-    void LoadGame(const LevelSpec& spec);
+    void LoadGame(const LevelLayout& layout);
     // A bin far below the cannon's reach: every ball leaves the play area.
-    static LevelSpec MissingLevel();
+    static LevelLayout MissingLevel();
 
     Core::Levels::LevelManager& manager() const { return *manager_; }
     Core::BallHandling::BallSpawner& cannon() const { return *manager_->BallSpawner(); }

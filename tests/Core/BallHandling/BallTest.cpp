@@ -123,7 +123,7 @@ TEST_F(BallTest, OverlappingPhysicsRequestsHandTheSimulatedVelocityBackOnlyAtThe
 class BallBinTest : public GameLevelTest {};
 
 TEST_F(BallBinTest, CountsAndCollectsTheBallBeforeRaisingBallCollected) {
-    LoadGame(LevelSpec{});
+    LoadGame(LevelLayout{});
     std::vector<int> countsSeen;
     bool lastCollectedAndHidden = true;
     bin().BallCollected.Subscribe(this, [&] {

@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(LevelManagerTest, AZeroBallLevelEndsInItsFirstFrame) {
-    LevelSpec spec;
-    spec.balls = 0;
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.balls = 0;
+    LoadGame(layout);
     EXPECT_EQ(cannon().BallsLeft(), 0);
     cannon().StartSpawn();
     Tick();
@@ -37,9 +37,9 @@ TEST_F(LevelManagerTest, AZeroBallLevelEndsInItsFirstFrame) {
 }
 
 TEST_F(LevelManagerTest, ThreeStarsWinAtOnceWhileBallsStillFly) {
-    LevelSpec spec;
-    spec.minBalls = "[1, 2, 3, 4]";
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.minBalls = "[1, 2, 3, 4]";
+    LoadGame(layout);
     cannon().StartSpawn();
     int flyingAtWin = -1;
     manager().LevelWin.Subscribe(&flyingAtWin, [&] { flyingAtWin = FlyingBalls() + cannon().BallsLeft(); });
@@ -54,11 +54,11 @@ TEST_F(LevelManagerTest, ThreeStarsWinAtOnceWhileBallsStillFly) {
 }
 
 TEST_F(LevelManagerTest, CollectingExactlyTheMinimumWinsWithNoStars) {
-    LevelSpec spec;
-    spec.balls = 3;
-    spec.minBalls = "[3, 4, 5, 6]";
-    spec.reward = "[7, 20, 30, 40]";
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.balls = 3;
+    layout.minBalls = "[3, 4, 5, 6]";
+    layout.reward = "[7, 20, 30, 40]";
+    LoadGame(layout);
     money().Add(100);
     cannon().StartSpawn();
     RunFor(6);
@@ -94,7 +94,7 @@ TEST_F(LevelManagerTest, ChangeLevelNumber) {
     for (const Case c : {Case{0, -1, 4}, Case{0, 1, 1}, Case{2, 1, 3}, Case{2, 0, 2}, Case{1, -1, 0}}) {
         RestartEngine();
         StoreLevelNumber(c.stored);
-        LoadGame(LevelSpec{});
+        LoadGame(LevelLayout{});
         manager().ChangeLevelNumber(c.delta);
         EXPECT_EQ(manager().LevelNumber(), c.expected) << c.stored << " + " << c.delta;
     }
@@ -106,7 +106,7 @@ TEST_F(LevelManagerTest, AfterTheLastLevelPlayContinuesCyclicallyFromTheAfterLas
     for (int number = 0; number < 7; ++number) {
         RestartEngine();
         StoreLevelNumber(number);
-        LoadGame(LevelSpec{});
+        LoadGame(LevelLayout{});
         EXPECT_EQ(manager().LevelConfig()->path(), std::string("tests/") + expected[number] + ".asset.json")
             << "level number " << number;
     }

@@ -53,37 +53,37 @@ TEST_F(RubberBandTest, ABuiltInBandBetweenPinsTwoToTwentyUnitsApartGoesTautAndSt
     for (const float distance : {2.0f, 8.0f, 20.0f}) {
         SCOPED_TRACE(distance);
         RestartEngine();
-        LevelSpec spec;
-        spec.balls = 0;
+        LevelLayout layout;
+        layout.balls = 0;
         const Vector3 a{-distance / 2, 4, 0};
         const Vector3 b{distance / 2, 4 + distance / 4, 0};
-        spec.pins = {{"A", a}, {"B", b}};
-        spec.bands = {{"A", "B"}};
-        LoadGame(spec);
+        layout.pins = {{"A", a}, {"B", b}};
+        layout.bands = {{"A", "B"}};
+        LoadGame(layout);
         RunFor(2);
         ExpectTautAndStill(a, b, 25);
     }
 }
 
 TEST_F(RubberBandTest, StaysPutWhileBallsStreamThroughItsReflector) {
-    LevelSpec spec;
-    spec.balls = 40;
+    LevelLayout layout;
+    layout.balls = 40;
     const Vector3 a{-3, 1, 0};
     const Vector3 b{-1, 6, 0};
-    spec.pins = {{"A", a}, {"B", b}};
-    spec.bands = {{"A", "B"}};
-    LoadGame(spec);
+    layout.pins = {{"A", a}, {"B", b}};
+    layout.bands = {{"A", "B"}};
+    LoadGame(layout);
     cannon().StartSpawn();
     RunFor(2);
     ExpectTautAndStill(a, b, 50);
 }
 
 TEST_F(RubberBandTest, ABuiltInBandJoinsItsPinsAndStretchesItsReflectorBetweenThem) {
-    LevelSpec spec;
-    spec.balls = 0;
-    spec.pins = {{"A", {-3, 2, 0}}, {"B", {3, 10, 0}}};
-    spec.bands = {{"A", "B"}, {"A", "B"}};
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.balls = 0;
+    layout.pins = {{"A", {-3, 2, 0}}, {"B", {3, 10, 0}}};
+    layout.bands = {{"A", "B"}, {"A", "B"}};
+    LoadGame(layout);
     const std::vector<RubberBand*> bands = Engine::FindObjectsOfType<RubberBand>();
     ASSERT_EQ(bands.size(), 2u) << "a pair already joined still gets its band";
     Pin& pinA = PinNamed("A");
@@ -111,11 +111,11 @@ TEST_F(RubberBandTest, ABuiltInBandJoinsItsPinsAndStretchesItsReflectorBetweenTh
 }
 
 TEST_F(RubberBandTest, TheAngleUpdateTurnsEveryBoneAlongTheBandAndLeavesCoincidentEndsAlone) {
-    LevelSpec spec;
-    spec.balls = 0;
-    spec.pins = {{"A", {-3, 2, 0}}, {"B", {3, 2, 0}}, {"C", {3, 2, 0}}};
-    spec.bands = {{"A", "B"}};
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.balls = 0;
+    layout.pins = {{"A", {-3, 2, 0}}, {"B", {3, 2, 0}}, {"C", {3, 2, 0}}};
+    layout.bands = {{"A", "B"}};
+    LoadGame(layout);
     RunFor(1);
     RubberBand& band = OnlyBand();
     for (const auto& bone : band.Bones()) EXPECT_NEAR(bone->transform().up().x, 1.0f, 1e-3f);
@@ -131,11 +131,11 @@ TEST_F(RubberBandTest, TheAngleUpdateTurnsEveryBoneAlongTheBandAndLeavesCoincide
 }
 
 TEST_F(RubberBandTest, KillingABandDestroysItAndStopsItsAnchorTweens) {
-    LevelSpec spec;
-    spec.balls = 0;
-    spec.pins = {{"A", {-3, 2, 0}}, {"B", {3, 2, 0}}};
-    spec.bands = {{"A", "B"}};
-    LoadGame(spec);
+    LevelLayout layout;
+    layout.balls = 0;
+    layout.pins = {{"A", {-3, 2, 0}}, {"B", {3, 2, 0}}};
+    layout.bands = {{"A", "B"}};
+    LoadGame(layout);
     Tick();
     RubberBand& band = OnlyBand();
     band.KillRubber();

@@ -26,11 +26,11 @@ using Engine::Vector3;
 class TouchInputTest : public GameLevelTest {
 protected:
     TouchInputTest() {
-        LevelSpec spec;
-        spec.balls = 30;
-        spec.pins = {{"A", {-6, 6, 0}}, {"B", {-1, 9, 0}}, {"C", {4, 6, 0}}, {"D", {16, 6, 0}}};
-        spec.bands = {{"A", "B"}};
-        LoadGame(spec);
+        LevelLayout layout;
+        layout.balls = 30;
+        layout.pins = {{"A", {-6, 6, 0}}, {"B", {-1, 9, 0}}, {"C", {4, 6, 0}}, {"D", {16, 6, 0}}};
+        layout.bands = {{"A", "B"}};
+        LoadGame(layout);
         Tick();
         builtIn_ = Engine::FindObjectsOfType<RubberBand>().front();
     }
