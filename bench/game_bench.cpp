@@ -1,6 +1,7 @@
-// The cost of a frame of a running level: the shipped cannon, bin and ball
-// templates with 200 balls in flight at once, each integrating its own flight
-// and moving its kinematic body through the play-area trigger.
+// The cost of a frame of a running level: the shipped cannon, bin, ball, pin
+// and band templates with 200 balls in flight at once, each integrating its
+// own flight and moving its kinematic body through the play-area trigger, and
+// two bands held taut between their pins across the balls' way.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,7 +33,9 @@ void WriteBenchLevel(Engine::ContentDatabase& content) {
       "name": "BenchLevel",
       "components": [
         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}}
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}},
+        {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [
+          {"Pin0": {"ref": "Pin A"}, "Pin1": {"ref": "Pin B"}}, {"Pin0": {"ref": "Pin C"}, "Pin1": {"ref": "Pin D"}}]}}
       ],
       "children": [
         {"template": "templates/Cannon.template.json", "name": "Cannon",
@@ -41,6 +44,10 @@ void WriteBenchLevel(Engine::ContentDatabase& content) {
             "_ballSpawnSettings": {"asset": "bench/Launch.asset.json"},
             "_ballTemplate": {"template": "bench/Ball.template.json"}}}]},
         {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": [0, -100000, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin A", "transform": {"position": [-4, 3, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin B", "transform": {"position": [4, 4, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin C", "transform": {"position": [-6, -3, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin D", "transform": {"position": [6, -2, 0]}},
         {"template": "templates/PlayArea.template.json", "name": "PlayArea",
          "overrides": [{"path": "", "type": "Engine.BoxCollider", "fields": {"size": [100000, 100000, 100]}}]}
       ]
@@ -48,6 +55,7 @@ void WriteBenchLevel(Engine::ContentDatabase& content) {
     content.LoadText("bench/Config.asset.json", R"({"type": "Core.Levels.LevelConfig", "fields": {
         "_balls": 200, "_minBalls": [1, 2, 3, 4], "_reward": [1, 2, 3, 4],
         "_levelTemplate": {"template": "bench/Level.template.json"},
+        "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}]}})");
     content.LoadText("bench/List.asset.json", R"({"type": "Core.Levels.LevelList",
         "fields": {"_levelConfigs": [{"asset": "bench/Config.asset.json"}]}})");
@@ -63,6 +71,7 @@ static void BM_LevelFrame(benchmark::State& state) {
     Engine::Runtime engine(std::move(options));
     Engine::ContentDatabase& content =
         Engine::ContentDatabase::Open(engine, std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
+    content.LoadProject();
     WriteBenchLevel(content);
     auto& scene = static_cast<Engine::ObjectTemplate&>(content.LoadText("bench/Game.scene.json", R"({"objects": [
         {"name": "Composition",
@@ -70,6 +79,7 @@ static void BM_LevelFrame(benchmark::State& state) {
            {"type": "Kestrow.DIFramework.RootDependencyContainer"},
            {"type": "Kestrow.DIFramework.Containers.ChildrenDependencyContainer"}],
          "children": [
+           {"name": "Camera", "components": [{"type": "Engine.Camera"}]},
            {"name": "Money", "components": [{"type": "Core.Economics.MoneyStorage"}]},
            {"name": "Level", "components": [
              {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
