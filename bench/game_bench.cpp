@@ -33,7 +33,9 @@ void WriteBenchLevel(Engine::ContentDatabase& content) {
       "name": "BenchLevel",
       "components": [
         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}},
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"},
+                                                           "_levelHints": {"ref": "."}}},
+        {"type": "Core.Levels.LevelHints", "fields": {"_hintsConfig": {"asset": "assets/HintsConfig.asset.json"}}},
         {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [
           {"Pin0": {"ref": "Pin A"}, "Pin1": {"ref": "Pin B"}}, {"Pin0": {"ref": "Pin C"}, "Pin1": {"ref": "Pin D"}}]}}
       ],

@@ -23,11 +23,22 @@ std::string LevelTemplate(const GameLevelTest::LevelLayout& layout) {
         if (!pairs.empty()) pairs += ", ";
         pairs += R"({"Pin0": {"ref": ")" + pin0 + R"("}, "Pin1": {"ref": ")" + pin1 + R"("}})";
     }
+    std::string hints;
+    for (const auto& [pin0, pin1, unlocked] : layout.hints) {
+        if (!hints.empty()) hints += ", ";
+        hints += R"({"pin0": {"ref": ")" + pin0 + R"("}, "pin1": {"ref": ")" + pin1 + R"("}, "Unlocked": )" +
+                 (unlocked ? "true" : "false") + "}";
+    }
     return R"({
       "name": "TestLevel",
       "components": [
         {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"}}},
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"},
+                                                           "_levelHints": {"ref": "."}}},
+        {"type": "Core.Levels.LevelHints", "fields": {"_hints": [)" + hints + R"(],
+          "_hintDottedOutline": {"template": "templates/HintOutline.template.json"},
+          "_hintsConfig": {"asset": "assets/HintsConfig.asset.json"}, "_showUseless": )" +
+           (layout.showUseless ? "true" : "false") + R"(}},
         {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [)" +
            pairs + R"(]}}
       ],

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
         // Pins as "name": [x, y] and the pin pairs of built-in bands.
         std::vector<std::pair<std::string, Engine::Vector3>> pins;
         std::vector<std::pair<std::string, std::string>> bands;
+        // Hints as pin names and whether the hint is unlocked.
+        std::vector<std::tuple<std::string, std::string, bool>> hints;
+        bool showUseless = true;
     };
 
 protected:

@@ -4,6 +4,7 @@
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Economics/MoneyStorage.h"
 #include "Core/Levels/LevelConfig.h"
+#include "Core/Levels/LevelHints.h"
 #include "Core/Levels/LevelList.h"
 #include "Core/Levels/LevelObjectsInfo.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -71,6 +72,7 @@ void LevelManager::SelectLevel() {
     const LevelObjectsInfo& info = *level.GetComponent<LevelObjectsInfo>();
     _ballSpawner = info.BallSpawner();
     _ballBin = info.BallBin();
+    _levelHints = info.LevelHints();
     _ballSpawner->AllBallsGotTerminal.Subscribe(this, &LevelManager::FinishLevel);
     _ballBin->BallCollected.Subscribe(this, &LevelManager::OnBallCollected);
 }

@@ -21,6 +21,7 @@ class MoneyStorage;
 namespace Core::Levels {
 
 class LevelConfig;
+class LevelHints;
 class LevelList;
 
 // Runs one level attempt: on creation it picks the configuration of the
@@ -53,6 +54,7 @@ public:
 
     BallHandling::BallSpawner* BallSpawner() const { return _ballSpawner.get(); }
     BallHandling::BallBin* BallBin() const { return _ballBin.get(); }
+    Levels::LevelHints* LevelHints() const { return _levelHints.get(); }
     Levels::LevelConfig* LevelConfig() const { return _levelConfig.get(); }
     Engine::Transform* HintsParentTransform() const { return _hintsParentTransform.get(); }
 
@@ -73,6 +75,7 @@ private:
     int _levelNumberAfterLast = 3;
     Engine::Ref<BallHandling::BallSpawner> _ballSpawner;
     Engine::Ref<BallHandling::BallBin> _ballBin;
+    Engine::Ref<Levels::LevelHints> _levelHints;
     Engine::Ref<Levels::LevelConfig> _levelConfig;
     Engine::Ref<Economics::MoneyStorage> _moneyStorage;
     bool _isFinished = false;

@@ -2,6 +2,7 @@
 
 #include "Core/BallHandling/BallBin.h"
 #include "Core/BallHandling/BallSpawner.h"
+#include "Core/Levels/LevelHints.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
@@ -10,6 +11,7 @@ namespace Core::Levels {
 void LevelObjectsInfo::SetupLevel() {
     _ballBin = sceneObject().GetComponentInChildren<BallHandling::BallBin>(true);
     _ballSpawner = sceneObject().GetComponentInChildren<BallHandling::BallSpawner>(true);
+    _levelHints = sceneObject().GetComponentInChildren<Levels::LevelHints>(true);
 }
 
 }  // namespace Core::Levels
@@ -20,4 +22,5 @@ ENGINE_REGISTER_TYPE(LevelObjectsInfo, "Core.Levels.LevelObjectsInfo")
     .Base<Engine::ScriptedComponent>()
     .Field("_ballBin", &LevelObjectsInfo::_ballBin)
     .Field("_ballSpawner", &LevelObjectsInfo::_ballSpawner)
+    .Field("_levelHints", &LevelObjectsInfo::_levelHints)
     .Method("SetupLevel", &LevelObjectsInfo::SetupLevel);

@@ -11,21 +11,25 @@ class BallSpawner;
 
 namespace Core::Levels {
 
-// On the root of a level template: the level's bin and cannon, stored in the
-// template.
+class LevelHints;
+
+// On the root of a level template: the level's bin, cannon and hints, stored
+// in the template.
 class LevelObjectsInfo : public Engine::ScriptedComponent {
 public:
     BallHandling::BallBin* BallBin() const { return _ballBin.get(); }
     BallHandling::BallSpawner* BallSpawner() const { return _ballSpawner.get(); }
+    Levels::LevelHints* LevelHints() const { return _levelHints.get(); }
 
-    // Authoring aid: fills the references with the first bin and cannon on
-    // the object or below it.
+    // Authoring aid: fills the references with the first bin, cannon and
+    // hints on the object or below it.
     void SetupLevel();
 
 private:
     ENGINE_REFLECT(LevelObjectsInfo)
     Engine::Ref<BallHandling::BallBin> _ballBin;
     Engine::Ref<BallHandling::BallSpawner> _ballSpawner;
+    Engine::Ref<Levels::LevelHints> _levelHints;
 };
 
 }  // namespace Core::Levels
