@@ -1,0 +1,155 @@
+#include "Core/Levels/LevelHints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/GameLevelTest.h"
+#include "Core/UI/Animations/HintBuy.h"
+#include "Core/UI/HintButton.h"
+#include "Core/UI/HintDottedOutline.h"
+#include "Core/UI/HintsWindow.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace {
+
+using Core::Levels::LevelHints;
+using Engine::Vector3;
+
+template <class T>
+T& Only() {
+    const std::vector<T*> found = Engine::FindObjectsOfType<T>(true);
+    EXPECT_EQ(found.size(), 1u);
+    return *found.front();
+}
+
+// The shipped game scene's hint button and window, on a level with three
+// hints: A-B, C-D (joined by a built-in band) and E-F.
+class LevelHintsTest : public GameLevelTest {
+protected:
+    void Load(int stock, int money = 0, bool showUseless = true, bool firstUnlocked = false) {
+        engine().storedSettings().SetInt(LevelHints::AvailableHintsKey, stock);
+        engine().storedSettings().SetInt(Core::Economics::MoneyStorage::MoneyValueKey, money);
+        LevelLayout layout;
+        layout.balls = 0;
+        layout.pins = {{"A", {-6, 6, 0}}, {"B", {-2, 8, 0}}, {"C", {0, 9, 0}},
+                       {"D", {4, 9, 0}},  {"E", {4, 4, 0}},  {"F", {6, 2, 0}}};
+        layout.bands = {{"C", "D"}};
+        layout.hints = {{"A", "B", firstUnlocked}, {"C", "D", false}, {"E", "F", false}};
+        layout.showUseless = showUseless;
+        LoadGame(layout);
+        Tick();
+        hints_ = manager().LevelHints();
+        hints_->HintShown.Subscribe(this, [this] { events_.push_back("shown"); });
+        hints_->HintPurchased.Subscribe(this, [this] { events_.push_back("purchased"); });
+        hints_->HintCountChanged.Subscribe(this, [this] { events_.push_back("count"); });
+    }
+    int Outlines() const { return manager().HintsParentTransform()->childCount(); }
+    bool WindowOpen() const { return Only<Core::UI::HintsWindow>().sceneObject().activeSelf(); }
+
+    LevelHints* hints_ = nullptr;
+    std::vector<std::string> events_;
+};
+
+TEST_F(LevelHintsTest, WithAnEmptyStockTheButtonOpensTheWindowAndShowsNothing) {
+    Load(0);
+    Only<Core::UI::HintButton>().OnClick();
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_EQ(Outlines(), 0);
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(LevelHintsTest, EachClickShowsTheNextHintForOneFromTheStockUntilItIsEmpty) {
+    Load(2);
+    auto& button = Only<Core::UI::HintButton>();
+    int clicks = 0;
+    button.Clicked.Subscribe(&clicks, [&] { ++clicks; });
+    button.OnClick();
+    button.OnClick();
+    EXPECT_EQ(Outlines(), 2);
+    EXPECT_EQ(hints_->AvailableHints(), 0);
+    EXPECT_FALSE(WindowOpen());
+    button.OnClick();
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(events_, (std::vector<std::string>{"count", "shown", "count", "shown"}));
+}
+
+TEST_F(LevelHintsTest, AnUnlockedHintIsFreeAndUselessOnesAreSkippedWhenAsked) {
+    Load(5, 0, false, true);
+    hints_->ShowNextHint();
+    EXPECT_EQ(hints_->AvailableHints(), 5) << "the unlocked hint costs nothing";
+    EXPECT_EQ(events_, (std::vector<std::string>{"shown"}));
+    hints_->ShowNextHint();
+    EXPECT_EQ(Outlines(), 2) << "C-D already carries a band: E-F is shown in the same call";
+    EXPECT_EQ(hints_->AvailableHints(), 4);
+    hints_->ShowNextHint();
+    EXPECT_EQ(Outlines(), 2) << "the list is exhausted";
+    EXPECT_EQ(hints_->AvailableHints(), 4);
+    hints_->ShowHintByIndex(2);
+    EXPECT_EQ(hints_->AvailableHints(), 4) << "a hint once shown stays free";
+    hints_->ShowHintByIndex(7);
+    EXPECT_EQ(Outlines(), 3);
+}
+
+TEST_F(LevelHintsTest, BuyingNeedsTheWholePriceThenPaysAddsPulsesFliesCoinsAndClosesTheWindow) {
+    Load(0, 149);
+    auto& buy = Only<Core::UI::Animations::HintBuy>();
+    Only<Core::UI::HintButton>().OnClick();
+    buy.IncreaseHintBuyCount();
+    buy.IncreaseHintBuyCount();
+    EXPECT_EQ(buy.HintBuyCount(), 3);
+    buy.TryBuy();
+    EXPECT_EQ(money().Value(), 149);
+    EXPECT_EQ(hints_->AvailableHints(), 0);
+    EXPECT_TRUE(events_.empty());
+
+    money().Add(1);
+    buy.TryBuy();
+    EXPECT_EQ(money().Value(), 0);
+    EXPECT_EQ(hints_->AvailableHints(), 3);
+    EXPECT_EQ(events_, (std::vector<std::string>{"purchased", "count"}));
+    int flying = 0;
+    for (int i = 0; i < buy.transform().childCount(); ++i) flying += buy.transform().GetChild(i).sceneObject().activeSelf();
+    EXPECT_EQ(flying, 10);
+    RunFor(0.55f);
+    EXPECT_FALSE(WindowOpen()) << "closed half a second after the purchase";
+    RunFor(1.35f);
+    const float scale = Only<Core::UI::HintButton>().ButtonTransform->localScale().x;
+    EXPECT_GT(scale, 1.2f) << "the pulse begins 1.5 s after the purchase";
+    RunFor(1);
+    EXPECT_NEAR(Only<Core::UI::HintButton>().ButtonTransform->localScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(buy.HintBuyCount(), 3) << "kept for the next purchase";
+}
+
+TEST_F(LevelHintsTest, TheBuyCountStaysAtLeastOneAndSetHintsReplacesTheStock) {
+    Load(5);
+    auto& buy = Only<Core::UI::Animations::HintBuy>();
+    buy.DecreaseHintBuyCount();
+    EXPECT_EQ(buy.HintBuyCount(), 1);
+    hints_->SetHints(3);
+    EXPECT_EQ(hints_->AvailableHints(), 3);
+    EXPECT_EQ(events_, (std::vector<std::string>{"purchased", "count"}));
+}
+
+TEST_F(LevelHintsTest, TheOutlineSpansTheTwoPointsPlusItsExtraLengthAndRunsFromTheSecondToTheFirst) {
+    Load(0);
+    hints_->ShowHintByIndex(0);
+    auto& outline = *manager().HintsParentTransform()->GetChild(manager().HintsParentTransform()->childCount() - 1)
+                         .sceneObject()
+                         .GetComponent<Core::UI::HintDottedOutline>();
+    outline.PlaceOutlineBetween({400, 500, 0}, {100, 500, 0});
+    auto& rect = dynamic_cast<Engine::RectTransform&>(outline.transform());
+    EXPECT_NEAR(rect.sizeDelta().x, 380, 1e-3f);
+    EXPECT_NEAR((rect.position() - Vector3(250, 500, 0)).magnitude(), 0, 1e-3f);
+    EXPECT_NEAR(rect.right().x, 1, 1e-4f) << "along from the second point to the first";
+    outline.PlaceOutlineBetween({100, 100, 0}, {100, 400, 0});
+    EXPECT_NEAR(rect.right().y, -1, 1e-4f);
+}
+
+}  // namespace
