@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Core/Levels/LevelHints.h"
 #include "Core/Levels/LevelManager.h"
 #include "Core/Rubber/Pin.h"
 #include "Core/UI/BallLaunchButton.h"
@@ -18,8 +19,6 @@ constexpr double kDragTime = 0.5;
 constexpr int kDragSteps = 10;
 constexpr double kBandSettles = 1.5;
 constexpr double kNextLevel = 1.5;
-// Bands longer than this cannot be placed.
-constexpr float kMaxBand = 20.0f;
 
 InputScript::Event WorldEvent(double time, Engine::PointerPhase phase, const Engine::Vector3& point) {
     return {time, phase, true, point};
@@ -63,9 +62,8 @@ void LevelBot::PushDue(double time, Engine::PointerQueue& pointers) {
 }
 
 void LevelBot::PlanAttempt(double start) {
-    const int attempt = attempts_[manager_->LevelNumber()]++;
     double time = start + kFirstGesture;
-    if (attempt > 0) PlanBand(attempt - 1, time);
+    PlanHintedBands(time);
 
     const std::vector<Core::UI::BallLaunchButton*> buttons = Engine::FindObjectsOfType<Core::UI::BallLaunchButton>();
     const auto* rect = buttons.empty() ? nullptr : dynamic_cast<const Engine::RectTransform*>(&buttons.front()->transform());
@@ -77,26 +75,23 @@ void LevelBot::PlanAttempt(double start) {
     holding_ = true;
 }
 
-bool LevelBot::PlanBand(int pairIndex, double& time) {
-    const std::vector<Core::Rubber::Pin*> pins = Engine::FindObjectsOfType<Core::Rubber::Pin>();
-    int index = 0;
-    for (std::size_t i = 0; i < pins.size(); ++i) {
-        for (std::size_t j = i + 1; j < pins.size(); ++j) {
-            const Engine::Vector3 from = pins[i]->AttachPoint();
-            const Engine::Vector3 to = pins[j]->AttachPoint();
-            if (pins[i]->HasConnected(pins[j]) || (to - from).magnitude() > kMaxBand || index++ != pairIndex) continue;
-            planned_.push_back(WorldEvent(time, Engine::PointerPhase::Down, from));
-            for (int step = 1; step <= kDragSteps; ++step) {
-                const float share = static_cast<float>(step) / kDragSteps;
-                planned_.push_back(WorldEvent(time + kDragTime * share, Engine::PointerPhase::Move,
-                                              from + (to - from) * share));
-            }
-            planned_.push_back(WorldEvent(time + kDragTime + 0.1, Engine::PointerPhase::Up, to));
-            time += kDragTime + kBandSettles;
-            return true;
-        }
+void LevelBot::PlanHintedBands(double& time) {
+    const Core::Levels::LevelHints* hints = manager_->LevelHints();
+    if (hints == nullptr) return;
+    for (const Core::Levels::LevelHints::Hint& hint : hints->Hints()) {
+        if (!hint.pin0 || !hint.pin1 || hint.pin0->HasConnected(hint.pin1.get())) continue;
+        PlanDrag(hint.pin0->AttachPoint(), hint.pin1->AttachPoint(), time);
     }
-    return false;
+}
+
+void LevelBot::PlanDrag(const Engine::Vector3& from, const Engine::Vector3& to, double& time) {
+    planned_.push_back(WorldEvent(time, Engine::PointerPhase::Down, from));
+    for (int step = 1; step <= kDragSteps; ++step) {
+        const float share = static_cast<float>(step) / kDragSteps;
+        planned_.push_back(WorldEvent(time + kDragTime * share, Engine::PointerPhase::Move, from + (to - from) * share));
+    }
+    planned_.push_back(WorldEvent(time + kDragTime + 0.1, Engine::PointerPhase::Up, to));
+    time += kDragTime + kBandSettles;
 }
 
 void LevelBot::OnLevelWin() { EndLevel(true); }

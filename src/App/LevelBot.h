@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 
 #include "App/InputScript.h"
 #include "App/PointerDriver.h"
@@ -17,11 +16,11 @@ class Runtime;
 
 namespace App {
 
-// The autoplay of the game: plays each level with one finger. The first
-// attempt at a level just holds the launch button; each retry after a loss
-// first drags a band between the next pair of free pins in reach. After the
-// level ends it moves on to the next level (or retries), reloading the game
-// scene as the level screens do, until `levels` levels are won.
+// The autoplay of the game: plays each level with one finger by its hints.
+// It drags a band along each hint whose pins are not joined yet, then holds
+// the launch button. After the level ends it moves on to the next level (or
+// retries a lost one), reloading the game scene as the level screens do,
+// until `levels` levels are won.
 class LevelBot : public PointerDriver {
 public:
     LevelBot(Engine::Runtime& runtime, int levels);
@@ -36,14 +35,14 @@ private:
     void OnLevelWin();
     void OnLevelLose();
     void PlanAttempt(double start);
-    bool PlanBand(int pairIndex, double& time);
+    void PlanHintedBands(double& time);
+    void PlanDrag(const Engine::Vector3& from, const Engine::Vector3& to, double& time);
     void EndLevel(bool won);
 
     Engine::Runtime& runtime_;
     int levelsToWin_;
     int levelsWon_ = 0;
     Engine::Ref<Core::Levels::LevelManager> manager_;
-    std::map<int, int> attempts_;  // by level number
     std::deque<InputScript::Event> planned_;
     double now_ = 0;
     bool planPending_ = false;

@@ -62,11 +62,10 @@ TEST_F(GameRunTest, TheCommittedInputScriptsWinTheirLevels) {
     }
 }
 
-TEST_F(GameRunTest, AutoplayWinsTheFirstLevelsRetryingWithABandAfterALoss) {
+TEST_F(GameRunTest, AutoplayWinsTheFirstLevelsByTheirHints) {
     EXPECT_EQ(Play({"--autoplay", "--seconds", "60"}).out,
               "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"
               "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"
-              "level 3 started\nlevel 3 lost\n"
               "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n");
 }
 
