@@ -1,0 +1,43 @@
+#include "Core/UI/BallsLeftIndicator.h"
+
+#include <string>
+
+#include "Core/BallHandling/BallSpawner.h"
+#include "Core/Levels/LevelManager.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Text.h"
+
+namespace Core::UI {
+
+void BallsLeftIndicator::Construct(Levels::LevelManager* levelManager, Engine::Camera* camera) {
+    _levelManager = levelManager;
+    _camera = camera;
+}
+
+void BallsLeftIndicator::Awake() {
+    _ballSpawner = _levelManager->BallSpawner();
+    const Engine::Transform& muzzle = *_ballSpawner->SpawnDirectedPoint();
+    const Engine::Vector3 screen =
+        _camera->WorldToScreenPoint(muzzle.position() - muzzle.forward() * _distanceFromSpawnPoint);
+    transform().SetPosition({screen.x, screen.y, 0.0f});
+    Refresh();
+    _ballSpawner->BallSpawned.Subscribe(this, &BallsLeftIndicator::Refresh);
+}
+
+void BallsLeftIndicator::OnDestroy() {
+    if (_ballSpawner) _ballSpawner->BallSpawned.Unsubscribe(this, &BallsLeftIndicator::Refresh);
+}
+
+void BallsLeftIndicator::Refresh() { _tmpText->SetText(std::to_string(_ballSpawner->BallsLeft())); }
+
+}  // namespace Core::UI
+
+using Core::UI::BallsLeftIndicator;
+
+ENGINE_REGISTER_TYPE(BallsLeftIndicator, "Core.UI.BallsLeftIndicator")
+    .Base<Engine::ScriptedComponent>()
+    .Field("_tmpText", &BallsLeftIndicator::_tmpText)
+    .Field("_distanceFromSpawnPoint", &BallsLeftIndicator::_distanceFromSpawnPoint)
+    .Method("Construct", &BallsLeftIndicator::Construct);

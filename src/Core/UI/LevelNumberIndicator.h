@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/ScriptedComponent.h"
+#include "Engine/Reflection/Reflect.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Core::Levels {
+class LevelManager;
+}
+
+namespace Core::UI {
+
+// Shows "Level N", N counting from 1.
+class LevelNumberIndicator : public Engine::ScriptedComponent {
+public:
+    void Construct(Levels::LevelManager* levelManager);
+    void Awake() override;
+
+private:
+    ENGINE_REFLECT(LevelNumberIndicator)
+    Engine::Ref<Engine::Text> _tmpText;
+    Engine::Ref<Levels::LevelManager> _levelManager;
+};
+
+}  // namespace Core::UI
