@@ -37,6 +37,8 @@ constexpr const char* kMenu = R"({
              "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"},
                             {"type": "Plugins.Kestrow.UI.Utils.CloseScreenButton"}]}
          ]},
+        {"name": "Toast", "rect": {},
+         "components": [{"type": "Kestrow.UI.Screens.GameScreen"}, {"type": "Kestrow.UI.Animations.ScreenScaleAnimation"}]},
         {"name": "OpenButton", "rect": {},
          "components": [{"type": "Engine.Image"}, {"type": "Engine.Button"},
                         {"type": "Plugins.Kestrow.UI.Utils.OpenScreenButton", "fields": {"_gameScreen": {"ref": "Window"}}}]},
@@ -77,7 +79,7 @@ TEST_F(ScreenTemplateTest, TheOpenButtonOpensTheWindowWhichAnimatesInFromItsClos
     EXPECT_TRUE(screen_.IsOpened());
     EXPECT_FLOAT_EQ(group_.alpha(), 0);
     EXPECT_EQ(rect_.anchoredPosition(), Engine::Vector2(0, -300)) << "one window height down";
-    EXPECT_EQ(window_.transform().GetSiblingIndex(), 2);
+    EXPECT_EQ(window_.transform().GetSiblingIndex(), 3);
 
     RunFor(0.25f);
     EXPECT_GT(group_.alpha(), 0.5f) << "out-quad is past halfway at half time";
@@ -112,6 +114,18 @@ TEST_F(ScreenTemplateTest, ABoundCallClosesTheWindowAndButtonsSurviveReopening) 
     RunFor(0.6f);
     Click("Window/Close");
     EXPECT_FALSE(screen_.IsOpened()) << "the close button listens again after its object came back";
+}
+
+TEST_F(ScreenTemplateTest, AScreenPlacedActiveClosesAtOnceWhenCreated) {
+    Engine::SceneObject& toast = Find("Toast");
+    EXPECT_FALSE(toast.activeSelf());
+    EXPECT_FALSE(toast.GetComponent<GameScreen>()->IsOpened());
+    EXPECT_EQ(toast.transform().localScale(), Engine::Vector3::zero);
+    EXPECT_EQ(toast.transform().GetSiblingIndex(), 0) << "moved beneath its siblings";
+
+    toast.GetComponent<GameScreen>()->Open();
+    RunFor(1.1f);
+    EXPECT_EQ(toast.transform().localScale(), Engine::Vector3::one);
 }
 
 }  // namespace

@@ -132,13 +132,10 @@ TEST_F(ScreenTweenerTest, OvershootingCurvesCarryPositionsAndScalesPastTheTarget
         ScaleScreenTweener scale(&transform_, std::nullopt, Vector3(2, 2, 2));
         LocalRotationScreenTweener rotation(&transform_, std::nullopt, target);
         float maxX = 0, maxScale = 0, maxAngle = 0;
-        for (IScreenTweener* tweener : std::vector<IScreenTweener*>{&position, &scale, &rotation}) {
-            auto* data = tweener == &position ? static_cast<TweenData*>(&position.CloseData)
-                         : tweener == &scale  ? static_cast<TweenData*>(&scale.CloseData)
-                                              : static_cast<TweenData*>(&rotation.CloseData);
-            data->Ease = ease;
-            tweener->Close();
-        }
+        position.CloseData.Ease = scale.CloseData.Ease = rotation.CloseData.Ease = ease;
+        position.Close();
+        scale.Close();
+        rotation.Close();
         for (int frame = 0; frame < 100; ++frame) {
             position.Update(0.01f);
             scale.Update(0.01f);
