@@ -1,0 +1,101 @@
+#include "Entities/CachedEntity.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Reflection/TypeBuilder.h"
+
+namespace Kestrow::Entities {
+
+namespace {
+
+// Cached entries always held a component when stored, so an absent one has
+// been destroyed since.
+bool IsDestroyed(const Engine::Ref<Engine::Component>& component) { return !component; }
+
+bool AtLeastOneIsDestroyed(const ComponentArray& components) {
+    return std::any_of(components->begin(), components->end(),
+                       [](const Engine::Ref<Engine::Component>& component) { return IsDestroyed(component); });
+}
+
+}  // namespace
+
+Engine::Ref<Engine::Component> CachedEntity::Get(const Engine::Type& type) {
+    Engine::Ref<Engine::Component> component;
+    if (!TryGet(type, component)) {
+        throw std::logic_error("There is no component of type " + Engine::TextForm(type) + " in " +
+                               Engine::TextForm(sceneObject()) + " or its children.");
+    }
+    return component;
+}
+
+bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component) {
+    return TryGet(type, component, true);
+}
+
+bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component, bool lookUp) {
+    if (lookUp) {
+        if (auto cached = _cache.find(&type); cached != _cache.end()) {
+            if (!_removeDestroyedComponents || !IsDestroyed(cached->second)) {
+                component = cached->second;
+                return true;
+            }
+            _cache.erase(cached);
+            _tryGetChecked.erase(&type);
+            return TryGet(type, component, false);
+        }
+        if (_tryGetChecked.contains(&type)) {
+            component.Reset();
+            return false;
+        }
+    }
+    Engine::Component* found = sceneObject().GetComponentInChildren(type, _searchInInactiveChildren);
+    _tryGetChecked.insert(&type);
+    if (found == nullptr) {
+        component.Reset();
+        return false;
+    }
+    component.Reset(found);
+    _cache.insert_or_assign(&type, component);
+    return true;
+}
+
+ComponentArray CachedEntity::GetMany(const Engine::Type& type) { return GetMany(type, true); }
+
+ComponentArray CachedEntity::GetMany(const Engine::Type& type, bool lookUp) {
+    if (lookUp) {
+        if (auto cached = _manyCache.find(&type); cached != _manyCache.end()) {
+            if (_removeDestroyedComponents && AtLeastOneIsDestroyed(cached->second)) return GetMany(type, false);
+            return cached->second;
+        }
+    }
+    _searchResults.clear();
+    sceneObject().GetComponentsInChildren(type, _searchInInactiveChildren, _searchResults);
+    auto components = std::make_shared<std::vector<Engine::Ref<Engine::Component>>>(_searchResults.begin(),
+                                                                                   _searchResults.end());
+    _searchResults.clear();
+    ComponentArray array = std::move(components);
+    _manyCache.insert_or_assign(&type, array);
+    return array;
+}
+
+ITagCollection& CachedEntity::Tags() {
+    if (!_tagCollection) _tagCollection = std::make_unique<TagCollection>();
+    return *_tagCollection;
+}
+
+void CachedEntity::OnDisable() {
+    if (_clearTagsOnDisable) Tags().Clear();
+}
+
+}  // namespace Kestrow::Entities
+
+using Kestrow::Entities::CachedEntity;
+
+ENGINE_REGISTER_TYPE(CachedEntity, "Kestrow.Entities.CachedEntity")
+    .Base<Kestrow::Entities::EntityBase>()
+    .Field("_searchInInactiveChildren", &CachedEntity::_searchInInactiveChildren)
+    .Field("_removeDestroyedComponents", &CachedEntity::_removeDestroyedComponents)
+    .Field("_clearTagsOnDisable", &CachedEntity::_clearTagsOnDisable);

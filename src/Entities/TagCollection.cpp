@@ -1,0 +1,6 @@
+#include "Entities/TagCollection.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+
+ENGINE_REGISTER_TYPE(Kestrow::Entities::TagCollection, "Kestrow.Entities.TagCollection")
+    .Interface<Kestrow::Entities::ITagCollection>();
