@@ -88,9 +88,10 @@ void GameLevelTest::LoadGame(const LevelLayout& layout) {
     // The shipped game scene, playing this list instead of the shipped one.
     content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
         {"asset": "tests/First.asset.json"}, {"asset": "tests/Second.asset.json"}, {"asset": "tests/Third.asset.json"}]}})");
-    const std::vector<Engine::SceneObject*> roots = Engine::InstantiateAll(content.LoadScene("scenes/Game.scene.json"));
-    manager_ = roots.front()->GetComponentInChildren<Core::Levels::LevelManager>();
-    money_ = roots.front()->GetComponentInChildren<Core::Economics::MoneyStorage>();
+    content.SetScenes({"scenes/Game.scene.json"});
+    ASSERT_TRUE(engine().sceneManager().LoadNow(0));
+    manager_ = Engine::FindObjectsOfType<Core::Levels::LevelManager>().front();
+    money_ = Engine::FindObjectsOfType<Core::Economics::MoneyStorage>().front();
     manager_->LevelStarted.Subscribe(this, [this] { ++started_; });
     manager_->LevelWin.Subscribe(this, [this] { ++won_; });
     manager_->LevelLose.Subscribe(this, [this] { ++lost_; });
