@@ -1,0 +1,91 @@
+#include "Engine/Platform/Analytics/EventQueue.h"
+
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace Engine::Analytics {
+
+namespace {
+
+// A prepared statement, finalized when the call that made it ends.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) { result_ = sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr); }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return result_ == SQLITE_OK; }
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+    int result_ = SQLITE_OK;
+};
+
+}  // namespace
+
+void EventQueue::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+
+EventQueue::EventQueue(std::filesystem::path file) : path_(std::move(file)) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database_.reset(database);
+    if (result != SQLITE_OK) Fail("cannot open");
+    // The game and the uploader write the same file; each waits for the other's short writes.
+    sqlite3_busy_timeout(database, 5000);
+    Execute("PRAGMA journal_mode = WAL");
+    // FULL syncs the log on every commit, so a pushed event is on disk when Push returns.
+    Execute("PRAGMA synchronous = FULL");
+    Execute("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
+}
+
+EventQueue::~EventQueue() = default;
+
+void EventQueue::Execute(const char* sql) const {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot prepare the queue");
+}
+
+void EventQueue::Fail(std::string_view action) const {
+    const char* reason = database_ ? sqlite3_errmsg(database_.get()) : "out of memory";
+    throw std::runtime_error("analytics queue " + path_.string() + ": " + std::string(action) + ": " + reason);
+}
+
+void EventQueue::Push(std::string_view body) {
+    Statement insert(database_.get(), "INSERT INTO events (body) VALUES (?1)");
+    if (!insert.ok() ||
+        sqlite3_bind_text64(insert.get(), 1, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||
+        sqlite3_step(insert.get()) != SQLITE_DONE) {
+        Fail("cannot add an event");
+    }
+}
+
+std::vector<QueuedEvent> EventQueue::Oldest(std::size_t limit) const {
+    Statement select(database_.get(), "SELECT id, body FROM events ORDER BY id LIMIT ?1");
+    if (!select.ok() || sqlite3_bind_int64(select.get(), 1, static_cast<sqlite3_int64>(limit)) != SQLITE_OK) {
+        Fail("cannot read events");
+    }
+    std::vector<QueuedEvent> events;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        events.push_back({sqlite3_column_int64(select.get(), 0), text != nullptr ? text : ""});
+    }
+    if (result != SQLITE_DONE) Fail("cannot read events");
+    return events;
+}
+
+void EventQueue::RemoveThrough(std::int64_t id) {
+    Statement remove(database_.get(), "DELETE FROM events WHERE id <= ?1");
+    if (!remove.ok() || sqlite3_bind_int64(remove.get(), 1, id) != SQLITE_OK || sqlite3_step(remove.get()) != SQLITE_DONE) {
+        Fail("cannot remove sent events");
+    }
+}
+
+std::size_t EventQueue::Count() const {
+    Statement count(database_.get(), "SELECT count(*) FROM events");
+    if (!count.ok() || sqlite3_step(count.get()) != SQLITE_ROW) Fail("cannot count events");
+    return static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0));
+}
+
+}  // namespace Engine::Analytics

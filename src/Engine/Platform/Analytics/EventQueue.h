@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine::Analytics {
+
+// One event waiting to be sent: its place in the queue and its JSON text.
+struct QueuedEvent {
+    std::int64_t id = 0;
+    std::string body;
+};
+
+// Events waiting for upload, oldest first, in an SQLite file. A push is on disk when the call
+// returns, so a crash right after it keeps the event. Each object is one connection for one thread
+// at a time; two objects on the same file (the game and the uploader) may be used at once.
+// Failures throw std::runtime_error naming the file.
+class EventQueue {
+public:
+    // Opens the file, creating it when it does not exist (its directory must exist).
+    explicit EventQueue(std::filesystem::path file);
+    ~EventQueue();
+    EventQueue(const EventQueue&) = delete;
+    EventQueue& operator=(const EventQueue&) = delete;
+
+    void Push(std::string_view body);
+    // Up to `limit` of the oldest events.
+    std::vector<QueuedEvent> Oldest(std::size_t limit) const;
+    // Removes every event up to and including the one with this id.
+    void RemoveThrough(std::int64_t id);
+    std::size_t Count() const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+
+    void Execute(const char* sql) const;
+    [[noreturn]] void Fail(std::string_view action) const;
+
+    std::filesystem::path path_;
+    std::unique_ptr<sqlite3, DatabaseCloser> database_;
+};
+
+}  // namespace Engine::Analytics
