@@ -10,7 +10,6 @@ namespace Kestrow::UI::Screens::Raycasts {
 RaycastBlocker& RaycastBlocker::CreateAt(Engine::SceneObject& root) {
     Engine::SceneObject& blockerObject =
         Engine::Current().CreateSceneObject("Raycast Blocker", nullptr, Engine::TypeOf<Engine::RectTransform>());
-    blockerObject.AddComponent<Engine::Image>();
     RaycastBlocker& blocker = blockerObject.AddComponent<RaycastBlocker>();
     blockerObject.transform().SetParent(&root.transform(), false);
     return blocker;
