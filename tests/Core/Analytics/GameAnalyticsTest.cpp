@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/Analytics/LevelAnalytics.h"
-#include "Core/Analytics/RestartAnalytics.h"
 #include "Core/GameLevelTest.h"
 #include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/Platform/Analytics/Client.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
 #include "Engine/Platform/StoredSettings.h"
@@ -19,7 +18,8 @@ namespace {
 
 using Core::Levels::LevelManager;
 
-// The wrapper as the bootstrap scene carries it, and the game scene's analytics object.
+// The wrapper as the bootstrap scene carries it, and the game scene's analytics object with a
+// restart button bound to it.
 constexpr const char* WrapperScene = R"({"objects": [
   {"name": "Analytics", "components": [
     {"type": "Helpers.AmplitudeHelper.AmplitudeHelper", "fields": {"apiKey": "", "serverUrl": ""}}]}]})";
@@ -29,7 +29,10 @@ constexpr const char* AnalyticsScene = R"({"objects": [
     {"type": "Core.Analytics.LevelAnalytics"},
     {"type": "Core.Analytics.TutorialAnalytics"},
     {"type": "Core.Analytics.RestartAnalytics"},
-    {"type": "Core.Analytics.ATTRequest"}]}]})";
+    {"type": "Core.Analytics.ATTRequest"}],
+   "children": [
+    {"name": "Retry", "rect": {}, "components": [{"type": "Engine.Button", "fields": {"onClick": [
+      {"target": {"ref": "Analytics"}, "method": "SendRestartEvent", "type": "Core.Analytics.RestartAnalytics"}]}}]}]}]})";
 
 struct Sent {
     std::string name;
@@ -115,7 +118,7 @@ TEST_F(GameAnalyticsTest, ALevelIsReportedAsStartedOncePerInstallation) {
 
 TEST_F(GameAnalyticsTest, TheRestartButtonReportsTheShownLevelNumber) {
     Attempt(9, Outcome::StartOnly);
-    analytics_->GetComponent<Core::Analytics::RestartAnalytics>()->SendRestartEvent();
+    analytics_->GetComponentInChildren<Engine::Button>()->onClick().Invoke();
     EXPECT_EQ(GameEvents(), (std::vector<Sent>{{"level_started", {{"level_id", 10}}}, {"level_restart", {{"level_id", 10}}}}));
 }
 

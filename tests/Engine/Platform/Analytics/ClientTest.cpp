@@ -4,6 +4,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -138,7 +140,7 @@ TEST_F(AnalyticsClientTest, WithoutAKeyNothingIsSentAndEverythingIsKept) {
     EXPECT_EQ(EventNames(server.acceptedEvents()), (std::vector<std::string>{"kept", "kept", "kept"}));
 }
 
-TEST_F(AnalyticsClientTest, TheKeyStaysOutOfTheLog) {
+TEST_F(AnalyticsClientTest, TheKeyIsNeitherLoggedNorWritten) {
     const std::string key = "k3y-that-must-stay-private";
     LoopbackServer server([](const nlohmann::json&, std::size_t index) { return index == 0 ? 401 : 200; });
     {
@@ -155,6 +157,11 @@ TEST_F(AnalyticsClientTest, TheKeyStaysOutOfTheLog) {
     for (const Engine::LogEntry& entry : log_.sink().entries()) {
         EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;
         EXPECT_EQ(entry.context.find(key), std::string::npos) << entry.context;
+    }
+    for (const auto& file : std::filesystem::directory_iterator(directory_.path())) {
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(contents.find(key), std::string::npos) << "the key is not written to " << file.path();
     }
 }
 
