@@ -22,6 +22,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Platform/LogEntry.h"
 
 namespace {
 
@@ -82,12 +83,8 @@ FeedbackGameTest::Level FeedbackGameTest::Missing() {
 void FeedbackGameTest::LoadGameWithFeedback(const Level& level) {
     Engine::ContentDatabase& content = OpenShippedContent(engine());
     // Each file before the files that refer to it.
-    Patch(content, "templates/Ball.template.json", [](json& ball) {
-        ball["components"].insert(ball["components"].begin(),
-                                  R"({"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}})"_json);
-        ball["children"].push_back(R"({"template": "templates/Effects/BallEffects.template.json", "name": "Effects"})"_json);
-    });
     Patch(content, "templates/Cannon.template.json", [](json& cannon) {
+        cannon["components"][0]["fields"]["_ballTemplate"] = R"({"template": "templates/Effects/BallWithEffects.template.json"})"_json;
         cannon["children"].push_back(R"({"template": "templates/Effects/CannonEffects.template.json", "name": "Effects",
                                          "transform": {"position": [1.5, 0, 0], "rotation": [0, 90, 0]}})"_json);
     });
@@ -118,6 +115,12 @@ void FeedbackGameTest::LoadGameWithFeedback(const Level& level) {
     manager_ = roots.front()->GetComponentInChildren<Core::Levels::LevelManager>();
     manager_->LevelWin.Subscribe(this, [this] { ++won_; });
     manager_->LevelLose.Subscribe(this, [this] { ++lost_; });
+}
+
+void FeedbackGameTest::TearDown() {
+    for (const Engine::LogEntry& entry : log().entries()) {
+        EXPECT_LT(entry.level, Engine::LogLevel::Warning) << entry.message;
+    }
 }
 
 std::vector<Engine::PlayRecord> FeedbackGameTest::SoundsOf(std::string_view clip) {

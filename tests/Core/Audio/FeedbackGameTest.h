@@ -23,7 +23,7 @@ class RubbersManipulator;
 }  // namespace Core::Rubber
 
 // The shipped game scene with the sound, haptic and particle reactions added
-// to it and to the ball, cannon, bin and slice-probe templates, wired as the
+// to it and to the cannon, bin and slice-probe templates (the cannon launching balls with their own reactions), wired as the
 // game wires them, playing a level written per test.
 class FeedbackGameTest : public EngineTest {
 public:
@@ -39,6 +39,8 @@ protected:
     static Level Missing();
 
     void LoadGameWithFeedback(const Level& level);
+    // Every test ends with nothing reported: each reaction found its collaborators.
+    void TearDown() override;
 
     // The sounds played so far whose clip asset's file name starts with `clip`.
     static std::vector<Engine::PlayRecord> SoundsOf(std::string_view clip);
