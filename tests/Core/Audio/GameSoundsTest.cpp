@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Core/Audio/FeedbackGameTest.h"
 #include "Core/BallHandling/Ball.h"
@@ -14,12 +17,19 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixerGroup.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Audio/SilentAudioBackend.h"
 #include "Engine/Platform/StoredSettings.h"
 
 namespace {
 
 class GameSoundsTest : public FeedbackGameTest {
 protected:
+    static float Peak(const std::vector<float>& samples) {
+        float peak = 0;
+        for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
     // A level of 20 balls whose win threshold is 10 and whose three stars come at 12, 14 and 16.
     static Level ThresholdTen() {
         Level layout;
@@ -135,15 +145,23 @@ TEST_F(GameSoundsTest, SoundSwitchedOffSilencesTheMixerAtEveryLoadAndOnRestoresI
     engine().storedSettings().SetInt(Core::GameSettings::SoundEnabledKey, 0);
     LoadGameWithFeedback(Level{});
     EXPECT_FLOAT_EQ(MasterVolume(), -80.0f);
+    Engine::SilentAudioBackend& backend = *engine().GetSubsystem<Engine::AudioSystem>().silentBackend();
+    backend.CaptureOutput(true);
     cannon().StartSpawn();
-    RunFor(1);
+    RunFor(0.5f);
     EXPECT_FALSE(SoundsOf("BallSpawn").empty()) << "sounds still play, into a silent mixer";
+    EXPECT_EQ(Peak(backend.output()), 0.0f);
 
     RestartEngine();
     LoadGameWithFeedback(Level{});
     EXPECT_FLOAT_EQ(MasterVolume(), -80.0f) << "the stored switch holds after a reload";
     Engine::FindObjectsOfType<Core::GameSettings>().front()->SwitchSound();
     EXPECT_FLOAT_EQ(MasterVolume(), 0.0f);
+    Engine::SilentAudioBackend& heard = *engine().GetSubsystem<Engine::AudioSystem>().silentBackend();
+    heard.CaptureOutput(true);
+    cannon().StartSpawn();
+    RunFor(0.5f);
+    EXPECT_GT(Peak(heard.output()), 0.05f);
 }
 
 }  // namespace
