@@ -65,6 +65,9 @@ std::string LevelConfig(const FeedbackGameTest::Level& level) {
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}]}})";
 }
 
+// Whether the shipped file already carries the reaction: then it is played as shipped.
+bool Mentions(const json& document, std::string_view text) { return document.dump().find(text) != std::string::npos; }
+
 template <class T>
 T& Only() {
     const std::vector<T*> found = Engine::FindObjectsOfType<T>();
@@ -85,20 +88,24 @@ void FeedbackGameTest::LoadGameWithFeedback(const Level& level) {
     // Each file before the files that refer to it.
     Patch(content, "templates/Cannon.template.json", [](json& cannon) {
         cannon["components"][0]["fields"]["_ballTemplate"] = R"({"template": "templates/Effects/BallWithEffects.template.json"})"_json;
+        if (Mentions(cannon, "templates/Effects/CannonEffects")) return;
         cannon["children"].push_back(R"({"template": "templates/Effects/CannonEffects.template.json", "name": "Effects",
                                          "transform": {"position": [1.5, 0, 0], "rotation": [0, 90, 0]}})"_json);
     });
     Patch(content, "templates/Bin.template.json", [](json& bin) {
+        if (Mentions(bin, "templates/Effects/BinEffects")) return;
         bin["children"].push_back(R"({"template": "templates/Effects/BinEffects.template.json", "name": "Effects"})"_json);
     });
     Patch(content, "templates/SliceProbe.template.json", [](json& probe) {
-        probe["children"] = R"([{"template": "templates/Effects/SliceTrail.template.json", "name": "Trail"}])"_json;
+        if (Mentions(probe, "templates/Effects/SliceTrail")) return;
+        probe["children"].push_back(R"({"template": "templates/Effects/SliceTrail.template.json", "name": "Trail"})"_json);
     });
     content.LoadText("tests/Level.template.json", LevelTemplate(level.binPosition));
     content.LoadText("tests/Level.asset.json", LevelConfig(level));
     content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
         {"asset": "tests/Level.asset.json"}, {"asset": "tests/Level.asset.json"}]}})");
     Patch(content, "scenes/Game.scene.json", [](json& scene) {
+        if (Mentions(scene, "templates/Effects/GameEffects")) return;
         json& composition = scene["objects"][0];
         for (json& component : composition["components"]) {
             if (component["type"] == "Kestrow.DIFramework.Containers.ListDependencyContainer") {

@@ -38,6 +38,8 @@ protected:
     // A bin far below the cannon's reach: every ball leaves the play area.
     static Level Missing();
 
+    // Adds the reactions the shipped scene and templates do not carry yet,
+    // then loads the game playing `level`.
     void LoadGameWithFeedback(const Level& level);
     // Every test ends with nothing reported: each reaction found its collaborators.
     void TearDown() override;
