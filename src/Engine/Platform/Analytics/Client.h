@@ -19,6 +19,7 @@
 namespace Engine::Analytics {
 
 class EventQueue;
+class Uploader;
 
 // Reports events to the analytics service. Every logged event is first kept in a queue file in the
 // data directory ("analytics.db"); the client's own thread uploads the queue in batches as JSON
@@ -68,7 +69,7 @@ private:
     void Enqueue(std::string_view name, const EventProperties* properties);
     std::string NewInsertId();
     void Run();
-    DrainOutcome Drain(const std::string& url, const std::string& apiKey, class Uploader& uploader);
+    DrainOutcome Drain(const std::string& url, const std::string& apiKey, Uploader& uploader);
     bool UploadReady() const;
 
     ClientOptions options_;
