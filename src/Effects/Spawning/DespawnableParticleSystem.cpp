@@ -1,14 +1,19 @@
 #include "Effects/Spawning/DespawnableParticleSystem.h"
 
+#include "Engine/Platform/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Rendering/ParticleSystem.h"
 
 namespace Kestrow::Effects::Spawning {
 
-void DespawnableParticleSystem::Awake() { _particleSystem = GetComponent<Engine::ParticleSystem>(); }
+void DespawnableParticleSystem::Awake() {
+    _particleSystem = GetComponent<Engine::ParticleSystem>();
+    if (!_particleSystem) Engine::Log::Error(Engine::TextForm(*this) + " has no particle system to play.", this);
+}
 
 void DespawnableParticleSystem::Spawn(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     BasicDespawnableObject::Spawn(position, rotation);
+    if (!_particleSystem) return;
     // A system that plays on activation is already emitting; stopping first
     // makes Play start a new cycle, burst included.
     _particleSystem->Stop();

@@ -24,7 +24,7 @@ IDespawnable& Pool::CreateNewObjectDespawned(const Engine::Vector3& position, co
     IDespawnable& despawnable = *instance->Get<IDespawnable>();
     despawnable.SubscribeDespawned(this, _onDespawned);
     _allObjects.emplace_back(&despawnable);
-    _freeObjects.reserve(_allObjects.size());
+    _freeObjects.reserve(_allObjects.capacity());
     _freeObjects.emplace_back(&despawnable);
     _providersOfObjects.insert_or_assign(&despawnable, PooledObject{instance, true});
     despawnable.Despawn();

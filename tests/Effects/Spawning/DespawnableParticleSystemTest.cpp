@@ -86,4 +86,17 @@ TEST_F(DespawnableParticleSystemTest, SpawningAgainRestartsFromAnEmptySystem) {
     EXPECT_EQ(particles->particleCount(), kBurst) << "the old particles were cleared and a new burst emitted";
 }
 
+TEST_F(DespawnableParticleSystemTest, WithoutAParticleSystemItLogsAndSpawnsPlainly) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Empty");
+    object.SetActive(false);
+    auto& effect = object.AddComponent<DespawnableParticleSystem>();
+    object.SetActive(true);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error,
+                               "Empty (Kestrow.Effects.Spawning.DespawnableParticleSystem) has no particle system to "
+                               "play."));
+    effect.Despawn();
+    effect.Spawn({0, 1, 0}, Engine::Quaternion::identity);
+    EXPECT_TRUE(effect.IsSpawned());
+}
+
 }  // namespace
