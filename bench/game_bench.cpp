@@ -79,9 +79,19 @@ static void BM_LevelFrame(benchmark::State& state) {
         {"name": "Composition",
          "components": [
            {"type": "Kestrow.DIFramework.RootDependencyContainer"},
-           {"type": "Kestrow.DIFramework.Containers.ChildrenDependencyContainer"}],
+           {"type": "Kestrow.DIFramework.Containers.ListDependencyContainer", "fields": {"_dependencies": [
+             {"ref": "Composition/Camera", "type": "Engine.Camera"},
+             {"ref": "Composition/Settings", "type": "Core.GameSettings"},
+             {"ref": "Composition/Audio", "type": "Core.Audio.AudioSettings"},
+             {"ref": "Composition/Money", "type": "Core.Economics.MoneyStorage"},
+             {"ref": "Composition/Level", "type": "Core.Levels.LevelManager"}]}}],
          "children": [
            {"name": "Camera", "components": [{"type": "Engine.Camera"}]},
+           {"name": "Settings", "components": [{"type": "Core.GameSettings"}]},
+           {"name": "Audio", "components": [
+             {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
+             {"type": "Core.Audio.AudioSettings", "fields": {"_audioMixer": {"asset": "assets/audio/GameMixer.asset.json"},
+                                                           "_audioMixerGroup": {"asset": "assets/audio/GameMixerMaster.asset.json"}}}]},
            {"name": "Money", "components": [{"type": "Core.Economics.MoneyStorage"}]},
            {"name": "Level", "components": [
              {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
@@ -92,6 +102,13 @@ static void BM_LevelFrame(benchmark::State& state) {
     cannon.StartSpawn();
     while (cannon.BallsLeft() > 0) engine.Tick(kFrame);
     engine.Tick(kFrame);
+
+    int launched = 0;
+    for (const auto& ball : cannon.BallsLaunched()) launched += ball->IsDead() || ball->IsCollected() ? 0 : 1;
+    if (launched != kBalls) {
+        state.SkipWithError("the bench level did not launch its balls");
+        return;
+    }
 
     std::uint64_t frames = 0;
     const std::uint64_t before = AllocationCounter::Count();

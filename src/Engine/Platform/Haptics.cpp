@@ -11,8 +11,12 @@ namespace Engine {
 
 namespace {
 
+// The pulses played, newest last. It keeps at most kKept, dropping the older
+// half when full, so that playing never allocates once the record exists.
+constexpr std::size_t kKept = 1024;
+
 struct HapticsRecord : Subsystem {
-    explicit HapticsRecord(Runtime&) { played.reserve(64); }
+    explicit HapticsRecord(Runtime&) { played.reserve(kKept); }
     std::vector<HapticRecord> played;
 };
 
@@ -22,8 +26,10 @@ HapticsRecord& Record() { return Current().GetSubsystem<HapticsRecord>(); }
 
 void Haptics::Play(HapticType type, HapticOptions options) {
     if (type == HapticType::None) return;
-    Record().played.push_back(HapticRecord{type, options, Time::time(), Time::frameCount()});
-    Log::Debug("haptic " + std::string(Name(type)));
+    std::vector<HapticRecord>& played = Record().played;
+    if (played.size() == kKept) played.erase(played.begin(), played.begin() + kKept / 2);
+    played.push_back(HapticRecord{type, options, Time::time(), Time::frameCount()});
+    if (Log::MinimumLevel() <= LogLevel::Debug) Log::Debug("haptic " + std::string(Name(type)));
 }
 
 const std::vector<HapticRecord>& Haptics::played() { return Record().played; }

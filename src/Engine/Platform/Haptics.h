@@ -34,9 +34,10 @@ struct HapticRecord {
     std::int64_t frame = 0;  // Time::frameCount
 };
 
-// Plays haptic patterns. Desktops have no haptics: a played pattern is
-// logged at debug level and kept in the current runtime's record, which
-// tests read. HapticType::None plays and records nothing.
+// Plays haptic patterns. Desktops have no haptics: a played pattern is kept
+// in the current runtime's record (the newest 1024), which tests read, and
+// logged at debug level when the log's minimum level asks for debug lines.
+// HapticType::None plays and records nothing.
 class Haptics {
 public:
     Haptics() = delete;

@@ -8,7 +8,9 @@
 #include "Core/ShippedContent.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/Platform/Analytics/Client.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
@@ -18,22 +20,10 @@ namespace {
 
 using Core::Levels::LevelManager;
 
-// The wrapper as the bootstrap scene carries it, and the game scene's analytics object with a
-// restart button bound to it.
+// The wrapper as the bootstrap scene carries it; the shipped game scene carries the reporters.
 constexpr const char* WrapperScene = R"({"objects": [
   {"name": "Analytics", "components": [
     {"type": "Helpers.AmplitudeHelper.AmplitudeHelper", "fields": {"apiKey": "", "serverUrl": ""}}]}]})";
-constexpr const char* AnalyticsScene = R"({"objects": [
-  {"name": "Analytics", "components": [
-    {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-    {"type": "Core.Analytics.LevelAnalytics"},
-    {"type": "Core.Analytics.TutorialAnalytics"},
-    {"type": "Core.Analytics.RestartAnalytics"},
-    {"type": "Core.Analytics.ATTRequest"}],
-   "children": [
-    {"name": "Retry", "rect": {}, "components": [{"type": "Engine.Button", "fields": {"onClick": [
-      {"target": {"ref": "Analytics"}, "method": "SendRestartEvent", "type": "Core.Analytics.RestartAnalytics"}]}}]}]}]})";
-
 struct Sent {
     std::string name;
     nlohmann::json properties;
@@ -47,7 +37,7 @@ protected:
     enum class Outcome { StartOnly, Win, Lose };
 
     // One attempt at the stored level, as a launch of the game plays it: the wrapper starts, then
-    // the game scene with its analytics object loads, and the cannon fires until the level ends.
+    // the game scene with its reporters loads, and the cannon fires until the level ends.
     void Attempt(int storedLevel, Outcome outcome, bool withWrapper = true) {
         engine().storedSettings().SetInt(LevelManager::LevelNumberKey, storedLevel);
         Engine::ContentDatabase& content = OpenShippedContent(engine());
@@ -57,8 +47,6 @@ protected:
             Tick();
         }
         LoadGame(outcome == Outcome::Lose ? MissingLevel() : LevelLayout{});
-        content.LoadText("tests/Analytics.scene.json", AnalyticsScene);
-        analytics_ = Engine::InstantiateAll(content.LoadScene("tests/Analytics.scene.json")).front();
         Tick();
         if (outcome == Outcome::StartOnly) return;
         cannon().StartSpawn();
@@ -79,7 +67,14 @@ protected:
         return sent;
     }
 
-    Engine::SceneObject* analytics_ = nullptr;
+    // The lose screen's retry button, whose first bound call reports the restart.
+    static Engine::Button& RetryButton() {
+        for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>(true)) {
+            const Engine::Transform* parent = button->transform().parent();
+            if (button->name() == "Retry" && parent != nullptr && parent->sceneObject().name() == "Buttons") return *button;
+        }
+        throw std::logic_error("no retry button on the lose screen");
+    }
 };
 
 struct AttemptCase {
@@ -118,7 +113,7 @@ TEST_F(GameAnalyticsTest, ALevelIsReportedAsStartedOncePerInstallation) {
 
 TEST_F(GameAnalyticsTest, TheRestartButtonReportsTheShownLevelNumber) {
     Attempt(9, Outcome::StartOnly);
-    analytics_->GetComponentInChildren<Engine::Button>()->onClick().Invoke();
+    RetryButton().onClick().Invoke();
     EXPECT_EQ(GameEvents(), (std::vector<Sent>{{"level_started", {{"level_id", 10}}}, {"level_restart", {{"level_id", 10}}}}));
 }
 
