@@ -35,14 +35,9 @@ static void BM_SteadyFrame(benchmark::State& state) {
     constexpr float frame = 1.0f / 60.0f;
     for (int i = 0; i < 10; ++i) engine.Tick(frame);  // past the first frames' Starts
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         engine.Tick(frame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["components"] = 10000;
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);

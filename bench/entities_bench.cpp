@@ -79,14 +79,9 @@ Engine::RuntimeOptions BenchOptions() {
 template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame frame) {
     for (int i = 0; i < 10; ++i) frame();  // past the first frames' Starts and the pools' growth
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         frame();
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 
 }  // namespace

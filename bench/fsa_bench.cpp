@@ -96,14 +96,9 @@ static void BM_FrameWithBehaviours(benchmark::State& state) {
     FsaBench::Flow flow;
     flow.fsa->Trigger(&flow.start);
     flow.engine.Tick(1.0f / 60.0f);
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         flow.engine.Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_FrameWithBehaviours)->Unit(benchmark::kMicrosecond);
 

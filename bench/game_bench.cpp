@@ -110,14 +110,9 @@ static void BM_LevelFrame(benchmark::State& state) {
         return;
     }
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         engine.Tick(kFrame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     int flying = 0;
     for (const auto& ball : cannon.BallsLaunched()) flying += ball->IsDead() || ball->IsCollected() ? 0 : 1;
     state.counters["balls_in_flight"] = flying;

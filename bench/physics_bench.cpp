@@ -73,16 +73,11 @@ Engine::RuntimeOptions BenchOptions() {
 void RunSteps(benchmark::State& state, Engine::Runtime& engine, int warmUp) {
     const float step = engine.clock().fixedDeltaTime;
     for (int i = 0; i < warmUp; ++i) engine.Tick(step);
-    std::uint64_t steps = 0;
     contacts = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_step", [&] {
         engine.Tick(step);
-        ++steps;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
-    state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(steps);
+    });
+    state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations());
 }
 
 }  // namespace

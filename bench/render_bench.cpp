@@ -68,14 +68,9 @@ void RunFrames(benchmark::State& state, bool drawEveryFrame) {
         state.SkipWithError("the showcase scene cannot be loaded");
         return;
     }
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         run.Frame();
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["objects"] = static_cast<double>(run.objects());
 }
 

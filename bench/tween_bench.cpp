@@ -92,14 +92,9 @@ static void BM_TweenUpdate(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) engine.Tick(kFrame);  // every tween has started
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         engine.Tick(kFrame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["tweens"] =
         static_cast<double>(engine.GetSubsystem<Engine::Tweening::TweenManager>().PlayingCount());
 }
@@ -123,15 +118,10 @@ static void BM_SequencePerFrame(benchmark::State& state) {
         engine.Tick(kFrame);
     }
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         squash();
         engine.Tick(kFrame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_SequencePerFrame)->Unit(benchmark::kMicrosecond);
 
@@ -152,9 +142,7 @@ static void BM_TweenyReference(benchmark::State& state) {
     }
     constexpr std::int32_t stepMilliseconds = 16;
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         for (int i = 0; i < kTweens; ++i) {
             PositionTween& tween = tweens[i];
             const auto& [x, y, z] = tween.step(stepMilliseconds);
@@ -163,10 +151,7 @@ static void BM_TweenyReference(benchmark::State& state) {
             if (tween.progress() <= 0.0f) tween.forward();
         }
         engine.Tick(kFrame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["tweens"] = kTweens;
 }
 BENCHMARK(BM_TweenyReference)->Unit(benchmark::kMicrosecond);

@@ -108,17 +108,12 @@ static void BM_UIFrame(benchmark::State& state) {
         overlays.DrawAll(painter);
     }
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         x = x > 1000 ? 100 : x + 3;
         queue.Push({Engine::PointerPhase::Move, {x, 500}, 0});
         engine.Tick(frame);
         overlays.DrawAll(painter);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["graphics"] = 101;
     benchmark::DoNotOptimize(dragCounter.drags);
 }
@@ -138,14 +133,9 @@ static void BM_AudioFrame(benchmark::State& state) {
     constexpr float frame = 1.0f / 60.0f;
     for (int i = 0; i < 10; ++i) engine.Tick(frame);
 
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         engine.Tick(frame);
-        ++frames;
-    }
-    const std::uint64_t allocations = AllocationCounter::Count() - before;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    });
     state.counters["voices"] = 16;
 }
 BENCHMARK(BM_AudioFrame)->Unit(benchmark::kMicrosecond);

@@ -79,31 +79,21 @@ struct Screens {
 // Every screen open and all eighty animations moving.
 static void BM_FrameOfOpeningScreens(benchmark::State& state) {
     UIScreensBench::Screens scene(1e9f);
-    std::uint64_t frames = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         scene.engine.Tick(UIScreensBench::kFrame);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_FrameOfOpeningScreens)->Unit(benchmark::kMicrosecond);
 
 // Each screen closed, waited for and opened again: six frames per cycle.
 static void BM_CloseAndReopen(benchmark::State& state) {
     UIScreensBench::Screens scene(2 * UIScreensBench::kFrame);
-    std::uint64_t cycles = 0;
-    const std::uint64_t before = AllocationCounter::Count();
-    for (auto _ : state) {
+    AllocationCounter::CountPerIteration(state, "allocs_per_cycle", [&] {
         for (auto* screen : scene.screens) screen->Close();
         for (int i = 0; i < 3; ++i) scene.engine.Tick(UIScreensBench::kFrame);
         for (auto* screen : scene.screens) screen->Open();
         for (int i = 0; i < 3; ++i) scene.engine.Tick(UIScreensBench::kFrame);
-        ++cycles;
-    }
-    state.counters["allocs_per_cycle"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(cycles);
+    });
 }
 BENCHMARK(BM_CloseAndReopen)->Unit(benchmark::kMicrosecond);
 
