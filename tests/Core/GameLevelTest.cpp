@@ -45,8 +45,7 @@ std::string LevelTemplate(const GameLevelTest::LevelLayout& layout) {
       "children": [)" +
            pins + R"(
         {"template": "templates/Cannon.template.json", "name": "Cannon",
-         "transform": {"position": )" +
-           layout.cannonPosition + R"(, "rotation": [0, 0, )" + std::to_string(layout.cannonAngle) + R"(]}},
+         "transform": {"position": [-6, 0, 0], "rotation": [0, 0, 45]}},
         {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": )" +
            layout.binPosition + R"(}},
         {"template": "templates/PlayArea.template.json", "name": "PlayArea", "transform": {"position": [0, 2, 0]}}

@@ -24,8 +24,6 @@ public:
         std::string reward = "[10, 20, 30, 40]";
         // The shipped level 1 layout: every ball lands in the bin.
         std::string binPosition = "[5.25, 0.6, 0]";
-        std::string cannonPosition = "[-6, 0, 0]";
-        float cannonAngle = 45;
         // Pins as "name": [x, y] and the pin pairs of built-in bands.
         std::vector<std::pair<std::string, Engine::Vector3>> pins;
         std::vector<std::pair<std::string, std::string>> bands;

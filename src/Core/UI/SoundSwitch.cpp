@@ -2,32 +2,13 @@
 
 #include "Core/GameSettings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Sprite.h"
 
 namespace Core::UI {
 
-void SoundSwitch::Construct(GameSettings* gameSettings) { _gameSettings = gameSettings; }
+bool SoundSwitch::IsOn() const { return Settings().SoundAllowed(); }
 
-void SoundSwitch::OnEnable() { UpdatePicture(); }
-
-void SoundSwitch::Switch() {
-    _gameSettings->SwitchSound();
-    UpdatePicture();
-}
-
-void SoundSwitch::UpdatePicture() {
-    _buttonImage->SetSprite(_gameSettings->SoundAllowed() ? _spriteOn.get() : _spriteOff.get());
-}
+void SoundSwitch::Flip() { Settings().SwitchSound(); }
 
 }  // namespace Core::UI
 
-using Core::UI::SoundSwitch;
-
-ENGINE_REGISTER_TYPE(SoundSwitch, "Core.UI.SoundSwitch")
-    .Base<Engine::ScriptedComponent>()
-    .Field("_buttonImage", &SoundSwitch::_buttonImage)
-    .Field("_spriteOn", &SoundSwitch::_spriteOn)
-    .Field("_spriteOff", &SoundSwitch::_spriteOff)
-    .Method("Construct", &SoundSwitch::Construct)
-    .Method("Switch", &SoundSwitch::Switch);
+ENGINE_REGISTER_TYPE(Core::UI::SoundSwitch, "Core.UI.SoundSwitch").Base<Core::UI::SettingSwitch>();

@@ -1,35 +1,14 @@
 #pragma once
 
-#include "Engine/Core/Ref.h"
-#include "Engine/Core/ScriptedComponent.h"
-#include "Engine/Reflection/Reflect.h"
-
-namespace Engine {
-class Image;
-class Sprite;
-}  // namespace Engine
-
-namespace Core {
-class GameSettings;
-}
+#include "Core/UI/SettingSwitch.h"
 
 namespace Core::UI {
 
-// The settings menu's sound switch: flips the setting and shows its state.
-class SoundSwitch : public Engine::ScriptedComponent {
-public:
-    void Construct(GameSettings* gameSettings);
-    void Switch();
-    void OnEnable() override;
-
+// The settings menu's sound switch.
+class SoundSwitch : public SettingSwitch {
 private:
-    ENGINE_REFLECT(SoundSwitch)
-    void UpdatePicture();
-
-    Engine::Ref<Engine::Image> _buttonImage;
-    Engine::Ref<Engine::Sprite> _spriteOn;
-    Engine::Ref<Engine::Sprite> _spriteOff;
-    Engine::Ref<GameSettings> _gameSettings;
+    bool IsOn() const override;
+    void Flip() override;
 };
 
 }  // namespace Core::UI

@@ -2,32 +2,13 @@
 
 #include "Core/GameSettings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Sprite.h"
 
 namespace Core::UI {
 
-void VibrationSwitch::Construct(GameSettings* gameSettings) { _gameSettings = gameSettings; }
+bool VibrationSwitch::IsOn() const { return Settings().VibrationAllowed(); }
 
-void VibrationSwitch::OnEnable() { UpdatePicture(); }
-
-void VibrationSwitch::Switch() {
-    _gameSettings->SwitchVibration();
-    UpdatePicture();
-}
-
-void VibrationSwitch::UpdatePicture() {
-    _buttonImage->SetSprite(_gameSettings->VibrationAllowed() ? _spriteOn.get() : _spriteOff.get());
-}
+void VibrationSwitch::Flip() { Settings().SwitchVibration(); }
 
 }  // namespace Core::UI
 
-using Core::UI::VibrationSwitch;
-
-ENGINE_REGISTER_TYPE(VibrationSwitch, "Core.UI.VibrationSwitch")
-    .Base<Engine::ScriptedComponent>()
-    .Field("_buttonImage", &VibrationSwitch::_buttonImage)
-    .Field("_spriteOn", &VibrationSwitch::_spriteOn)
-    .Field("_spriteOff", &VibrationSwitch::_spriteOff)
-    .Method("Construct", &VibrationSwitch::Construct)
-    .Method("Switch", &VibrationSwitch::Switch);
+ENGINE_REGISTER_TYPE(Core::UI::VibrationSwitch, "Core.UI.VibrationSwitch").Base<Core::UI::SettingSwitch>();
