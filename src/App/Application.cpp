@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "App/FrameLoop.h"
 #include "App/InputScript.h"
 #include "App/Session.h"
 #include "Engine/Content/ContentCheck.h"
@@ -57,8 +58,10 @@ int Application::Play(const std::filesystem::path& content, std::ostream& out, s
         if (!runOptions.level) runOptions.level = script->level();
         drivers.push_back(std::move(script));
     }
-    Session session(runOptions, content, out, errors, std::move(drivers));
-    return session.Run();
+    auto session = std::make_unique<Session>(std::move(runOptions), content, out, errors, std::move(drivers));
+    if (!session->Begin()) return 1;
+    const int frameRate = session->FrameRate();
+    return RunFrameLoop(std::move(session), frameRate);
 }
 
 }  // namespace App

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "Engine/Core/FromChars.h"
+
 namespace App {
 namespace {
 
@@ -25,7 +27,7 @@ template <class Number>
 bool ParseNumber(std::string_view text, Number& number) {
     if (text.empty() || text.front() == '+') return false;
     const char* end = text.data() + text.size();
-    const auto [stopped, error] = std::from_chars(text.data(), end, number);
+    const auto [stopped, error] = Engine::FromChars(text.data(), end, number);
     return error == std::errc() && stopped == end;
 }
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
-#include <thread>
+#include <utility>
 
 #include "App/LevelBot.h"
 #include "Core/Levels/LevelManager.h"
@@ -31,21 +31,57 @@ Engine::RuntimeOptions Session::RuntimeOptionsOf(const Options& options) {
     return runtimeOptions;
 }
 
-Session::Session(const Options& options, const std::filesystem::path& content, std::ostream& out,
+Session::Session(Options options, const std::filesystem::path& content, std::ostream& out,
                  std::ostream& errors, std::vector<std::unique_ptr<PointerDriver>> drivers)
-    : options_(options),
+    : options_(std::move(options)),
       content_(content),
       out_(out),
       errors_(errors),
-      runtime_(RuntimeOptionsOf(options)),
+      runtime_(RuntimeOptionsOf(options_)),
       project_(Engine::ContentDatabase::Open(runtime_, content).LoadProject()),
       renderSystem_(runtime_.GetSubsystem<Engine::RenderSystem>()),
       drivers_(std::move(drivers)) {}
 
-int Session::Run() {
+bool Session::Begin() {
     SetUpBackends();
-    if (!Start()) return 1;
-    RunFrames();
+    if (!Start()) return false;
+    // Without a limit a window runs until it is closed; a headless run plays
+    // the demo's length.
+    seconds_ = options_.seconds;
+    if (options_.headless && !options_.frames && !seconds_) seconds_ = project_.launch.demoSeconds;
+    return true;
+}
+
+int Session::FrameRate() const { return options_.headless ? 0 : std::max(project_.launch.frameRate, 1); }
+
+bool Session::Frame() {
+    ++frame_;
+    auto& pointers = runtime_.GetSubsystem<Engine::PointerQueue>();
+    if (!renderSystem_.backend()->PumpEvents(pointers)) return false;
+    const float deltaTime = NextDeltaTime();
+    const double frameEnd = runtime_.clock().realtime + deltaTime;
+    for (const auto& driver : drivers_) driver->PushDue(frameEnd, pointers);
+    runtime_.Tick(deltaTime);
+    if (options_.screenshot && options_.screenshotFrame == frame_) {
+        DrawAndSaveScreenshot();
+        screenshotTaken_ = true;
+    }
+    if (options_.frames && frame_ >= *options_.frames) return false;
+    if (seconds_ && runtime_.clock().realtime + 1e-6 >= *seconds_) return false;
+    return true;
+}
+
+float Session::NextDeltaTime() {
+    // A headless run is deterministic; a window measures the real frame time.
+    if (options_.headless) return kHeadlessFrame;
+    const auto now = std::chrono::steady_clock::now();
+    const float deltaTime =
+        lastFrameStart_ ? std::chrono::duration<float>(now - *lastFrameStart_).count() : kHeadlessFrame;
+    lastFrameStart_ = now;
+    return deltaTime;
+}
+
+int Session::Finish() {
     if (options_.screenshot) {
         if (!screenshotTaken_) {
             if (options_.screenshotFrame) {
@@ -90,38 +126,6 @@ bool Session::Start() {
         return false;
     }
     return true;
-}
-
-void Session::RunFrames() {
-    // Without a limit a window runs until it is closed; a headless run plays
-    // the demo's length.
-    std::optional<float> seconds = options_.seconds;
-    if (options_.headless && !options_.frames && !seconds) seconds = project_.launch.demoSeconds;
-
-    auto& pointers = runtime_.GetSubsystem<Engine::PointerQueue>();
-    const auto frameBudget = std::chrono::duration<double>(1.0 / std::max(project_.launch.frameRate, 1));
-    auto frameStart = std::chrono::steady_clock::now();
-    float deltaTime = kHeadlessFrame;
-    for (int frame = 1;; ++frame) {
-        if (!renderSystem_.backend()->PumpEvents(pointers)) break;
-        const double frameEnd = runtime_.clock().realtime + deltaTime;
-        for (const auto& driver : drivers_) driver->PushDue(frameEnd, pointers);
-        runtime_.Tick(deltaTime);
-        if (options_.screenshot && options_.screenshotFrame == frame) {
-            DrawAndSaveScreenshot();
-            screenshotTaken_ = true;
-        }
-        if (options_.frames && frame >= *options_.frames) break;
-        if (seconds && runtime_.clock().realtime + 1e-6 >= *seconds) break;
-        if (!options_.headless) {
-            // Keep to the frame rate and measure the real frame time.
-            const auto busy = std::chrono::steady_clock::now() - frameStart;
-            if (busy < frameBudget) std::this_thread::sleep_for(frameBudget - busy);
-            const auto now = std::chrono::steady_clock::now();
-            deltaTime = std::chrono::duration<float>(now - frameStart).count();
-            frameStart = now;
-        }
-    }
 }
 
 void Session::DrawAndSaveScreenshot() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "App/FrameLoop.h"
 #include "App/LevelReport.h"
 #include "App/Options.h"
 #include "App/PointerDriver.h"
@@ -18,32 +21,41 @@ class RenderSystem;
 namespace App {
 
 // One run of the content's first scene, as the options ask: a window with
-// sound or headless, the pointer drivers asked every frame, the frame loop
-// until the window closes or the run's length is played, and the screenshot.
+// sound or headless, the pointer drivers asked every frame, the frames until
+// the window closes or the run's length is played, and the screenshot. The
+// frames are driven by the frame loop (App/FrameLoop.h), one call each.
 //
-// The steps of Run in order: the backends, Start (the first scene), the
-// frames, the screenshot. Settings that the game reads when it starts belong
-// in Start before the scene loads; anything that watches the running game
-// (lines on `out`, say) is set up there after it.
-class Session {
+// The steps in order: Begin (the backends, then the first scene), Frame as
+// long as it returns true, Finish (the screenshot). Settings that the game
+// reads when it starts belong in Begin before the scene loads; anything that
+// watches the running game (lines on `out`, say) is set up there after it.
+class Session final : public LoopBody {
 public:
-    Session(const Options& options, const std::filesystem::path& content, std::ostream& out, std::ostream& errors,
+    Session(Options options, const std::filesystem::path& content, std::ostream& out, std::ostream& errors,
             std::vector<std::unique_ptr<PointerDriver>> drivers);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Opens the backends and loads the first scene; false (with the reason
+    // on `errors`) when the run cannot start.
+    bool Begin();
+    bool Frame() override;
     // Returns the process exit status.
-    int Run();
+    int Finish() override;
+
+    // The frames per second a window keeps to; 0 for a headless run, which
+    // plays as fast as it can.
+    int FrameRate() const;
 
 private:
     static Engine::RuntimeOptions RuntimeOptionsOf(const Options& options);
 
     void SetUpBackends();
     bool Start();
-    void RunFrames();
+    float NextDeltaTime();
     void DrawAndSaveScreenshot();
 
-    const Options& options_;
+    const Options options_;
     std::filesystem::path content_;
     std::ostream& out_;
     std::ostream& errors_;
@@ -52,6 +64,9 @@ private:
     Engine::RenderSystem& renderSystem_;
     std::vector<std::unique_ptr<PointerDriver>> drivers_;
     std::unique_ptr<LevelReport> levelReport_;
+    std::optional<float> seconds_;
+    int frame_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
     bool screenshotTaken_ = false;
 };
 

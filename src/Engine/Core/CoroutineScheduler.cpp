@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Runtime.h"
@@ -32,7 +33,7 @@ void CoroutineScheduler::Resume(RoutineTask& task) {
     task.wait = RoutineWait::None;
     task.predicate = nullptr;
     task.running = true;
-    task.leaf.resume();
+    for (Coroutines::coroutine_handle<> next = task.leaf; next; next = std::exchange(task.next, {})) next.resume();
     task.running = false;
     if (task.routine.done() && !task.finished) task.finished = true;
     if (task.finished) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +25,10 @@ struct RoutineTask {
     std::uint64_t id = 0;
     Routine routine;
     Component* owner = nullptr;
-    std::coroutine_handle<> leaf;
+    Coroutines::coroutine_handle<> leaf;
+    // The routine to resume as soon as the running one suspends: one that was
+    // just awaited, or the awaiting one of a routine that just ended.
+    Coroutines::coroutine_handle<> next;
     RoutineWait wait = RoutineWait::None;
     std::int64_t waitFrame = 0;
     double until = 0;

@@ -17,17 +17,21 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
-    if (promise.continuation) return promise.continuation;
-    if (promise.task != nullptr) promise.task->finished = true;
-    return std::noop_coroutine();
+    if (promise.task == nullptr) return;
+    if (promise.continuation) {
+        promise.task->next = promise.continuation;
+    } else {
+        promise.task->finished = true;
+    }
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
+    RoutineTask* task = parent.promise().task;
     handle_.promise().continuation = parent;
-    handle_.promise().task = parent.promise().task;
-    return handle_;
+    handle_.promise().task = task;
+    task->next = handle_;
 }
 
 void Routine::await_resume() const {

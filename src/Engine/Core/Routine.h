@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "Engine/Core/Coroutine.h"
 
 namespace Engine {
 
@@ -15,24 +16,31 @@ struct RoutineTask;
 // `co_await otherRoutine` (which runs the other routine to its end first).
 // A routine does nothing until started with ScriptedComponent::StartCoroutine
 // or awaited by a running routine.
+//
+// A routine that awaits another, or that ends while another awaits it, does
+// not resume the other routine itself: it names it as the next one to run, and
+// the scheduler resumes it as soon as the current one has suspended. This
+// needs no tail calls, which some targets (WebAssembly without its tail-call
+// extension) do not have, and keeps the native stack flat however deeply
+// routines await each other.
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coroutines::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
-        std::coroutine_handle<> continuation;
+        Coroutines::coroutine_handle<> continuation;
         RoutineTask* task = nullptr;
         std::exception_ptr exception;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
+        Coroutines::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() { exception = std::current_exception(); }
@@ -50,7 +58,7 @@ public:
 
     // Awaiting a routine from another routine.
     bool await_ready() const noexcept { return done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const;
 
 private:

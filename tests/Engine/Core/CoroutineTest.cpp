@@ -34,6 +34,17 @@ public:
         }
     }
 
+    // Awaits itself `depth` levels deep; the innermost level waits a frame
+    // first when `wait` is set, so that the whole chain ends from a resume.
+    Engine::Routine Nested(int depth, bool wait, int* ended) {
+        if (depth > 0) {
+            co_await Nested(depth - 1, wait, ended);
+        } else if (wait) {
+            co_await Engine::NextFrame{};
+        }
+        ++*ended;
+    }
+
     Engine::Routine Failing() {
         co_await Engine::NextFrame{};
         throw std::runtime_error("routine broke");
@@ -60,6 +71,21 @@ TEST_F(CoroutineTest, RunsAtOnceThenWaitsFramesSecondsAndNestedRoutines) {
     RunFor(0.1f);
     EXPECT_EQ(runner.steps, (Strings{"outer start", "outer frame 1", "inner start", "inner end", "outer end"}));
     EXPECT_EQ(engine().coroutines().RunningCount(), 0u);
+}
+
+TEST_F(CoroutineTest, RoutinesAwaitEachOtherDeeperThanTheNativeStackCouldNest) {
+    // Each level would take a native stack frame if one routine resumed the
+    // next itself; the scheduler resumes them one after another instead.
+    constexpr int Depth = 200000;
+    auto& runner = Engine::SceneObject::Create("Runner").AddComponent<CoreTests::Runner>();
+    for (const bool wait : {false, true}) {
+        int ended = 0;
+        runner.StartCoroutine(runner.Nested(Depth, wait, &ended));
+        EXPECT_EQ(ended, wait ? 0 : Depth + 1);
+        Tick();
+        EXPECT_EQ(ended, Depth + 1);
+        EXPECT_EQ(engine().coroutines().RunningCount(), 0u);
+    }
 }
 
 TEST_F(CoroutineTest, DisablingTheComponentStopsItsRoutines) {

@@ -143,8 +143,8 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
                             {"session_id", sessionId_},
                             {"event_properties", nlohmann::json::object()}};
     if (properties != nullptr) {
-        for (const auto& [key, value] : *properties) {
-            std::visit([&](const auto& v) { event["event_properties"][key] = v; }, value);
+        for (const auto& property : *properties) {
+            std::visit([&](const auto& v) { event["event_properties"][property.first] = v; }, property.second);
         }
     }
     try {
