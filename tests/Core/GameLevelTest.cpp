@@ -5,6 +5,7 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Rendering/Camera.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ Core::Rubber::Pin& GameLevelTest::PinNamed(const std::string& name) {
         if (pin->name() == name) return *pin;
     }
     throw std::logic_error("no pin " + name);
+}
+
+Core::BallHandling::Ball& GameLevelTest::LaunchBall(const Engine::Vector3& position, const Engine::Vector3& direction) {
+    Engine::SceneObject& object =
+        Engine::Instantiate(Engine::ContentDatabase::OfCurrent().LoadTemplate("templates/Ball.template.json"), position,
+                            Engine::Quaternion::LookRotation(direction));
+    Core::BallHandling::Ball& ball = *object.GetComponent<Core::BallHandling::Ball>();
+    ball.Launch();
+    return ball;
+}
+
+void GameLevelTest::PushPointer(Engine::PointerPhase phase, const Engine::Vector3& world) {
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+    engine().GetSubsystem<Engine::PointerQueue>().Push({phase, {screen.x, screen.y}, 0});
+    Tick();
 }
 
 GameLevelTest::LevelLayout GameLevelTest::MissingLevel() {

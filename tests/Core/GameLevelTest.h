@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "Core/BallHandling/Ball.h"
 #include "Core/BallHandling/BallBin.h"
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Economics/MoneyStorage.h"
 #include "Core/Levels/LevelManager.h"
 #include "Core/Rubber/Pin.h"
+#include "Engine/Input/PointerQueue.h"
 #include "Engine/Math/Vector3.h"
 #include "Support/EngineTest.h"
 
@@ -46,6 +48,10 @@ protected:
     Core::Economics::MoneyStorage& money() const { return *money_; }
     // The level's pin of that name.
     static Core::Rubber::Pin& PinNamed(const std::string& name);
+    // A shipped ball launched from `position` along `direction`, as the cannon launches one.
+    static Core::BallHandling::Ball& LaunchBall(const Engine::Vector3& position, const Engine::Vector3& direction);
+    // One pointer event at the screen point where the main camera sees `world`, then one frame.
+    void PushPointer(Engine::PointerPhase phase, const Engine::Vector3& world);
 
     // Counts of the level events since LoadGame.
     int started_ = 0;

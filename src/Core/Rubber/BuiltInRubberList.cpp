@@ -22,6 +22,7 @@ void BuiltInRubberList::CreateBand(const PinPair& pair) {
     band.Init();
     band.RubberEnds()[0].AttachToPin(pair.Pin0.get());
     band.RubberEnds()[1].AttachToPin(pair.Pin1.get());
+    band.LayBonesAlong(pair.Pin0->AttachPoint(), pair.Pin1->AttachPoint());
     pair.Pin0->TryAddConnectedPin(pair.Pin1.get());
     pair.Pin1->TryAddConnectedPin(pair.Pin0.get());
     band.ActivateAngleUpdate();

@@ -23,6 +23,8 @@ namespace {
 
 // Seconds over which placed joints draw their bones together.
 constexpr float kAnchorTweenDuration = 1.0f;
+// Below this length a vector counts as zero.
+constexpr float kVectorTolerance = 1e-5f;
 
 Engine::Routine DestroyAfter(Engine::SceneObject& object, float seconds) {
     co_await Engine::WaitForSeconds{seconds};
@@ -67,6 +69,9 @@ void RubberBand::FixJointAnchors(float distance) {
         joint->SetAutoConfigureConnectedAnchor(false);
         joint->SetConnectedAnchor({0.0f, share, 0.0f});
     }
+    const Engine::Vector3 first = _bones.front()->position();
+    const float length = distance * static_cast<float>(_bones.size() - 1) / static_cast<float>(_bones.size());
+    LayBonesAlong(first, first + transform().forward() * length);
 }
 
 void RubberBand::SetNodeColliders() {
@@ -89,13 +94,38 @@ void RubberBand::SetReflectorPosition() {
     Engine::BoxCollider& box = *_ballReflector->BoxCollider();
     const Engine::Vector3 size = box.size();
     box.SetSize({size.x, size.y, d.magnitude() + _reflectorExtraSize});
+    // The band's forward is the normal of its plane of play, so the direction
+    // across the band in that plane never runs parallel to the band (the
+    // band's right does for a band along it).
+    const Engine::Vector3 across = Engine::Vector3::Cross(transform().forward(), d);
     Engine::Transform& reflector = _ballReflector->transform();
-    reflector.SetRotation(Engine::Quaternion::LookRotation(d, transform().right()));
+    reflector.SetRotation(Engine::Quaternion::LookRotation(d, across));
     reflector.SetPosition((p0 + p1) / 2.0f);
+    box.SetEnabled(true);
+}
+
+void RubberBand::LayBonesAlong(const Engine::Vector3& from, const Engine::Vector3& to) {
+    const Engine::Vector3 span = to - from;
+    const bool turn = span.magnitude() >= kVectorTolerance;
+    const Engine::Quaternion rotation = turn ? BoneRotationAlong(span) : Engine::Quaternion::identity;
+    const float last = static_cast<float>(_bones.size() - 1);
+    for (std::size_t i = 0; i < _bones.size(); ++i) {
+        Engine::Rigidbody& bone = *_bones[i];
+        bone.SetPosition(from + span * (last > 0 ? static_cast<float>(i) / last : 0.0f));
+        if (turn) bone.SetRotation(rotation);
+        if (!bone.isKinematic()) {
+            bone.SetVelocity(Engine::Vector3::zero);
+            bone.SetAngularVelocity(Engine::Vector3::zero);
+        }
+    }
 }
 
 void RubberBand::KillRubber() {
     for (RubberEnd& end : _rubberEnds) end.Free();
+    // Nothing slices a band that is going, also before it is freed.
+    for (const Engine::Ref<Engine::Rigidbody>& bone : _bones) {
+        if (auto* capsule = bone->GetComponent<Engine::CapsuleCollider>()) capsule->SetEnabled(false);
+    }
     Engine::Destroy(sceneObject());
 }
 
@@ -115,10 +145,13 @@ void RubberBand::FixedUpdate() {
 void RubberBand::UpdateAngles() {
     const Engine::Vector3 span = _rubberEnds[1].Rigidbody()->position() - _rubberEnds[0].Rigidbody()->position();
     const Engine::Vector3 step = span / static_cast<float>(_bones.size());
-    if (step.magnitude() < 1e-5f) return;
-    const Engine::Quaternion rotation =
-        Engine::Quaternion::LookRotation(step, _upwardVector) * Engine::Quaternion::Euler({90.0f, 0.0f, 0.0f});
+    if (step.magnitude() < kVectorTolerance) return;
+    const Engine::Quaternion rotation = BoneRotationAlong(step);
     for (const Engine::Ref<Engine::Rigidbody>& bone : _bones) bone->MoveRotation(rotation);
+}
+
+Engine::Quaternion RubberBand::BoneRotationAlong(const Engine::Vector3& direction) const {
+    return Engine::Quaternion::LookRotation(direction, _upwardVector) * Engine::Quaternion::Euler({90.0f, 0.0f, 0.0f});
 }
 
 void RubberBand::OnDestroy() {

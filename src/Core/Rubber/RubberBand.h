@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/ScriptedComponent.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Reflection/Reflect.h"
 #include "Engine/Tweening/Tween.h"
@@ -50,14 +51,23 @@ public:
     // Draws every joint not linked to the second end towards its connected
     // bone, over one second.
     void SetJointAnchors();
-    // Sets every joint's connected anchor to the per-bone share of `distance`.
+    // Sets every joint's connected anchor to the per-bone share of `distance`
+    // and lays the chain out straight along the band's forward from its first
+    // bone, in the pose those anchors hold (L - 1 shares long for L bones).
     void FixJointAnchors(float distance);
     // Sizes and enables the capsules of the interior bones from where the
     // bones are now.
     void SetNodeColliders();
-    // Stretches the reflector between the two ends' pins.
+    // Stretches the reflector between the two ends' pins and switches it on;
+    // its up axis (the reflection normal) lies across the band in the band's
+    // plane, whatever the band's angle.
     void SetReflectorPosition();
-    // Frees both ends and destroys the band; pins keep their connections.
+    // Puts the bones evenly on the straight line from `from` to `to`, each
+    // turned along it and at rest, so the chain starts where it belongs
+    // instead of swinging there from the template's pose.
+    void LayBonesAlong(const Engine::Vector3& from, const Engine::Vector3& to);
+    // Frees both ends, switches the node colliders off and destroys the band;
+    // pins keep their connections.
     void KillRubber();
     // Fades the band out, then destroys it.
     void FadeOut();
@@ -75,6 +85,8 @@ public:
 private:
     ENGINE_REFLECT(RubberBand)
     void UpdateAngles();
+    // The turn of every bone of a band running along `direction` (non-zero).
+    Engine::Quaternion BoneRotationAlong(const Engine::Vector3& direction) const;
 
     Engine::Ref<BallReflector> _ballReflector;
     Engine::Ref<Engine::Renderer> _renderer;

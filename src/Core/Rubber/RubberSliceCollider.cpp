@@ -1,20 +1,60 @@
 #include "Core/Rubber/RubberSliceCollider.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Rubber/RubberBand.h"
 #include "Core/Rubber/SliceCollider.h"
+#include "Core/Rubber/SwipeSweep.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Core::Rubber {
 
+namespace {
+
+// Room for the bands of a level and their crossings in one sweep.
+constexpr std::size_t kExpectedBands = 32;
+constexpr std::size_t kExpectedCrossings = 64;
+
+float MaxComponent(const Engine::Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+// The node collider that stands for the link from bone `link` to the next:
+// each interior bone's capsule reaches back to the bone before it, and the
+// last interior bone's also covers the link to the end bone.
+SliceCollider* NodeColliderOfLink(const RubberBand& band, std::size_t link) {
+    const std::size_t bone = std::min(link + 1, band.Bones().size() - 2);
+    const Engine::Rigidbody* body = band.Bones()[bone].get();
+    if (body == nullptr) return nullptr;
+    const auto* capsule = body->GetComponent<Engine::CapsuleCollider>();
+    if (capsule == nullptr || !capsule->enabled()) return nullptr;
+    return body->GetComponent<SliceCollider>();
+}
+
+}  // namespace
+
 void RubberSliceCollider::Awake() {
     _rigidbody = GetComponent<Engine::Rigidbody>();
     _collider = GetComponent<Engine::Collider>();
+    _position = _rigidbody->position();
+    _bands.reserve(kExpectedBands);
+    _crossings.reserve(kExpectedCrossings);
     _isReadyToSlice = false;
     UpreparedToSlice.Raise();
 }
 
-void RubberSliceCollider::UpdateCollider(const Engine::Vector3& position) { _rigidbody->MovePosition(position); }
+void RubberSliceCollider::UpdateCollider(const Engine::Vector3& position) {
+    const Engine::Vector3 from = _position;
+    _position = position;
+    _rigidbody->MovePosition(position);
+    if (_isReadyToSlice && _collider->enabled()) Sweep(from, position);
+}
 
 void RubberSliceCollider::Activate() { _collider->SetEnabled(true); }
 
@@ -30,20 +70,58 @@ void RubberSliceCollider::Unprepare() {
     UpreparedToSlice.Raise();
 }
 
-void RubberSliceCollider::OnTriggerEnter(Engine::Collider& other) {
-    if (!_isReadyToSlice) return;
-    SliceCollider* sliceCollider = other.GetComponent<SliceCollider>();
-    if (sliceCollider == nullptr) return;
-    _crossedSliceCollider = sliceCollider;
-    _enterPosition = _rigidbody->position();
+float RubberSliceCollider::ProbeRadius() const {
+    const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(_collider.get());
+    return sphere == nullptr ? 0.0f : sphere->radius() * MaxComponent(transform().lossyScale());
 }
 
-void RubberSliceCollider::OnTriggerExit(Engine::Collider& other) {
-    if (!_isReadyToSlice) return;
-    SliceCollider* sliceCollider = other.GetComponent<SliceCollider>();
-    if (sliceCollider == nullptr || sliceCollider != _crossedSliceCollider.get()) return;
+// Crossings of every band on the way, handled in the order the probe meets
+// them, as trigger entries and exits along the way would come.
+void RubberSliceCollider::Sweep(const Engine::Vector3& from, const Engine::Vector3& to) {
+    if ((to - from).magnitude() < 1e-6f) return;
+    const Engine::Vector3 centre = transform().TransformVector(_collider->center());
+    _bands.clear();
+    _crossings.clear();
+    Engine::Current().FindObjectsOfType(Engine::TypeOf<RubberBand>(), false, _bands);
+    for (Engine::Object* band : _bands) CollectCrossings(*static_cast<RubberBand*>(band), from + centre, to + centre);
+    std::sort(_crossings.begin(), _crossings.end(),
+              [](const Crossing& a, const Crossing& b) { return a.time < b.time; });
+    for (const Crossing& crossing : _crossings) {
+        SliceCollider* sliceCollider = crossing.sliceCollider.get();
+        // A band sliced earlier on this way has switched its node colliders off.
+        if (sliceCollider == nullptr || !sliceCollider->GetComponent<Engine::CapsuleCollider>()->enabled()) continue;
+        if (crossing.entering) {
+            OnEnter(*sliceCollider, from + (to - from) * crossing.time);
+        } else {
+            OnExit(*sliceCollider);
+        }
+    }
+}
+
+void RubberSliceCollider::CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to) {
+    const auto& bones = band.Bones();
+    if (bones.size() < 3) return;
+    for (std::size_t link = 0; link + 1 < bones.size(); ++link) {
+        SliceCollider* sliceCollider = NodeColliderOfLink(band, link);
+        if (sliceCollider == nullptr || bones[link] == nullptr || bones[link + 1] == nullptr) continue;
+        const auto& capsule = *sliceCollider->GetComponent<Engine::CapsuleCollider>();
+        const float radius = capsule.radius() * MaxComponent(capsule.transform().lossyScale()) + ProbeRadius();
+        const auto inside = SweepAgainstSegment(from, to, bones[link]->position(), bones[link + 1]->position(), radius);
+        if (!inside) continue;
+        if (inside->enter > 0.0f) _crossings.push_back({inside->enter, true, sliceCollider});
+        if (inside->exit < 1.0f) _crossings.push_back({inside->exit, false, sliceCollider});
+    }
+}
+
+void RubberSliceCollider::OnEnter(SliceCollider& sliceCollider, const Engine::Vector3& position) {
+    _crossedSliceCollider = sliceCollider;
+    _enterPosition = position;
+}
+
+void RubberSliceCollider::OnExit(SliceCollider& sliceCollider) {
+    if (&sliceCollider != _crossedSliceCollider.get()) return;
     _slicePosition = _enterPosition;
-    SliceTriggerEntered.Raise(sliceCollider);
+    SliceTriggerEntered.Raise(&sliceCollider);
 }
 
 }  // namespace Core::Rubber

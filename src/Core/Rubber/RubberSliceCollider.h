@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/ScriptedComponent.h"
@@ -8,15 +10,20 @@
 
 namespace Engine {
 class Collider;
+class Object;
 class Rigidbody;
 }  // namespace Engine
 
 namespace Core::Rubber {
 
+class RubberBand;
 class SliceCollider;
 
 // The slicing probe that follows the finger on the manipulation plane. While
 // armed, passing into and out of the same node collider of a band slices it.
+// Every move is tested as a sweep of the probe along the whole way from where
+// it was, against each band's shape at that moment, so no swipe is too fast
+// to meet a band it crosses.
 class RubberSliceCollider : public Engine::ScriptedComponent {
 public:
     // A band's node collider was crossed.
@@ -28,7 +35,8 @@ public:
     const Engine::Vector3& SlicePosition() const { return _slicePosition; }
     bool IsReadyToSlice() const { return _isReadyToSlice; }
 
-    // Moves the probe (a kinematic move in the next physics step).
+    // Moves the probe (a kinematic move in the next physics step); while armed
+    // and active, the way there is swept for bands crossed on it.
     void UpdateCollider(const Engine::Vector3& position);
     void Activate();
     void Deactivate();
@@ -36,17 +44,33 @@ public:
     void Unprepare();
 
     void Awake() override;
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
 
 private:
     ENGINE_REFLECT(RubberSliceCollider)
+    // Where the probe enters or leaves a node collider on its way.
+    struct Crossing {
+        float time;
+        bool entering;
+        Engine::Ref<SliceCollider> sliceCollider;
+    };
+
+    void Sweep(const Engine::Vector3& from, const Engine::Vector3& to);
+    void CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to);
+    void OnEnter(SliceCollider& sliceCollider, const Engine::Vector3& position);
+    void OnExit(SliceCollider& sliceCollider);
+    float ProbeRadius() const;
+
     Engine::Vector3 _slicePosition;
     bool _isReadyToSlice = false;
     Engine::Vector3 _enterPosition;
     Engine::Ref<SliceCollider> _crossedSliceCollider;
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     Engine::Ref<Engine::Collider> _collider;
+    // Where the last move left the probe.
+    Engine::Vector3 _position;
+    // Buffers reused by every sweep, so moving the probe allocates nothing.
+    std::vector<Engine::Object*> _bands;
+    std::vector<Crossing> _crossings;
 };
 
 }  // namespace Core::Rubber

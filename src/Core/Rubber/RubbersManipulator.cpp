@@ -48,6 +48,7 @@ void RubbersManipulator::StartPlacingAt(Pin* pin) {
     _fixedRubberEnd->AttachToPin(pin);
     _rubberMovePosition = pin->transform().position();
     _controlledRubberEnd->Rigidbody()->MovePosition(_rubberMovePosition);
+    band.LayBonesAlong(pin->AttachPoint(), _rubberMovePosition);
     _rubberSliceCollider->Deactivate();
     band.ActivateAngleUpdate();
     _isDraggingRubberEnd = true;

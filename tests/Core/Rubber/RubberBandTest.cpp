@@ -65,6 +65,53 @@ TEST_F(RubberBandTest, ABuiltInBandBetweenPinsTwoToTwentyUnitsApartGoesTautAndSt
     }
 }
 
+TEST_F(RubberBandTest, ABuiltInBandStartsOnItsPinsWithNodeCollidersSizedFromThatPose) {
+    LevelLayout layout;
+    layout.balls = 0;
+    const Vector3 a{-4, 3, 0};
+    const Vector3 b{4, 9, 0};
+    layout.pins = {{"A", a}, {"B", b}};
+    layout.bands = {{"A", "B"}};
+    LoadGame(layout);
+    RubberBand& band = OnlyBand();
+    const float link = (b - a).magnitude() / static_cast<float>(band.Bones().size() - 1);
+    for (std::size_t i = 1; i + 1 < band.Bones().size(); ++i) {
+        EXPECT_NEAR(band.Bones()[i]->GetComponent<Engine::CapsuleCollider>()->height(), link, 1e-3f) << "bone " << i;
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < band.Bones().size(); ++i) {
+            ASSERT_LT(DistanceToSegment(band.Bones()[i]->position(), a, b), 0.25f) << "bone " << i << " at frame " << frame;
+        }
+        Tick();
+    }
+}
+
+TEST_F(RubberBandTest, BandsAtEveryAngleReflectAStreamOfBalls) {
+    for (const float degrees : {0.0f, 45.0f, 90.0f}) {
+        SCOPED_TRACE(degrees);
+        RestartEngine();
+        const Vector3 centre{0, 10, 0};
+        const Vector3 along = Engine::Quaternion::Euler({0, 0, degrees}) * Vector3::right;
+        const Vector3 across = Vector3::Cross(Vector3::forward, along);
+        LevelLayout layout = MissingLevel();
+        layout.balls = 0;
+        layout.pins = {{"A", centre - along * 4.0f}, {"B", centre + along * 4.0f}};
+        layout.bands = {{"A", "B"}};
+        LoadGame(layout);
+        RunFor(0.5f);
+        std::vector<Core::BallHandling::Ball*> stream;
+        for (int i = 0; i < 8; ++i) {
+            stream.push_back(&LaunchBall(centre + along * (-2.8f + 0.8f * static_cast<float>(i)) - across * 2.0f, across));
+            RunFor(0.1f);
+        }
+        RunFor(0.5f);
+        for (std::size_t i = 0; i < stream.size(); ++i) {
+            EXPECT_LT(Vector3::Dot(stream[i]->Velocity(), across), 0) << "ball " << i << " was turned back";
+            EXPECT_LT(Vector3::Dot(stream[i]->transform().position() - centre, across), 0) << "ball " << i;
+        }
+    }
+}
+
 TEST_F(RubberBandTest, StaysPutWhileBallsStreamThroughItsReflector) {
     LevelLayout layout;
     layout.balls = 40;

@@ -35,11 +35,7 @@ protected:
         builtIn_ = Engine::FindObjectsOfType<RubberBand>().front();
     }
 
-    void Push(Engine::PointerPhase phase, const Vector3& world) {
-        const Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        engine().GetSubsystem<Engine::PointerQueue>().Push({phase, {screen.x, screen.y}, 0});
-        Tick();
-    }
+    void Push(Engine::PointerPhase phase, const Vector3& world) { PushPointer(phase, world); }
     void Down(const Vector3& world) { Push(Engine::PointerPhase::Down, world); }
     void Up(const Vector3& world) { Push(Engine::PointerPhase::Up, world); }
     // Moves in small steps, one every two frames, so the probe meets what lies between.
