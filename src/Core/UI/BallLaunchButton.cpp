@@ -1,6 +1,7 @@
 #include "Core/UI/BallLaunchButton.h"
 
 #include "Core/BallHandling/BallSpawnerActivator.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Core::UI {
@@ -9,9 +10,23 @@ void BallLaunchButton::Construct(BallHandling::BallSpawnerActivator* ballSpawner
     _ballSpawnerActivator = ballSpawnerActivator;
 }
 
-void BallLaunchButton::OnPointerDown(Engine::PointerEventData&) { _ballSpawnerActivator->TryActivateSpawner(); }
+void BallLaunchButton::OnPointerDown(Engine::PointerEventData&) {
+    ShowHeld(true);
+    _ballSpawnerActivator->TryActivateSpawner();
+}
 
-void BallLaunchButton::OnPointerUp(Engine::PointerEventData&) { _ballSpawnerActivator->StopSpawner(); }
+void BallLaunchButton::OnPointerUp(Engine::PointerEventData&) {
+    ShowHeld(false);
+    _ballSpawnerActivator->StopSpawner();
+}
+
+void BallLaunchButton::OnDisable() { ShowHeld(false); }
+
+void BallLaunchButton::ShowHeld(bool held) {
+    if (Engine::SceneObject* indicator = _heldIndicator.get(); indicator != nullptr && indicator->activeSelf() != held) {
+        indicator->SetActive(held);
+    }
+}
 
 }  // namespace Core::UI
 
@@ -19,4 +34,5 @@ ENGINE_REGISTER_TYPE(Core::UI::BallLaunchButton, "Core.UI.BallLaunchButton")
     .Base<Engine::ScriptedComponent>()
     .Interface<Engine::IPointerDownHandler>()
     .Interface<Engine::IPointerUpHandler>()
+    .Field("_heldIndicator", &Core::UI::BallLaunchButton::_heldIndicator)
     .Method("Construct", &Core::UI::BallLaunchButton::Construct);

@@ -1,5 +1,7 @@
 #include "Core/UI/BallsCollectedIndicator.h"
 
+#include "Core/UI/ScreenAnchor.h"
+
 #include <string>
 
 #include "Core/BallHandling/BallBin.h"
@@ -23,10 +25,15 @@ void BallsCollectedIndicator::Construct(Levels::LevelManager* levelManager, Engi
 void BallsCollectedIndicator::Awake() {
     _ballBin = _levelManager->BallBin();
     _ballBin->BallCollected.Subscribe(this, &BallsCollectedIndicator::Refresh);
-    const Engine::Transform& bin = _ballBin->transform();
-    const Engine::Vector3 screen = _camera->WorldToScreenPoint(bin.position() - bin.forward());
-    transform().SetPosition(Engine::Vector3{screen.x, screen.y, 0.0f} + _uiDelta);
+    Place();
     Refresh();
+}
+
+void BallsCollectedIndicator::LateUpdate() { Place(); }
+
+void BallsCollectedIndicator::Place() {
+    const Engine::Transform& bin = _ballBin->transform();
+    PlaceAtScreenPointOf(transform(), *_camera, bin.position() - bin.forward(), _uiDelta);
 }
 
 void BallsCollectedIndicator::OnDestroy() {

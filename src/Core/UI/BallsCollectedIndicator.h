@@ -29,10 +29,13 @@ class BallsCollectedIndicator : public Engine::ScriptedComponent {
 public:
     void Construct(Levels::LevelManager* levelManager, Engine::Camera* camera, Animations::ScaleAnimation* scaleAnimation);
     void Awake() override;
+    // Follows its world object's screen point (after a resize, for instance).
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     ENGINE_REFLECT(BallsCollectedIndicator)
+    void Place();
     void Refresh();
 
     Engine::Ref<Engine::Text> _tmpText;

@@ -1,5 +1,7 @@
 #include "Core/UI/BallsLeftIndicator.h"
 
+#include "Core/UI/ScreenAnchor.h"
+
 #include <string>
 
 #include "Core/BallHandling/BallSpawner.h"
@@ -18,12 +20,16 @@ void BallsLeftIndicator::Construct(Levels::LevelManager* levelManager, Engine::C
 
 void BallsLeftIndicator::Awake() {
     _ballSpawner = _levelManager->BallSpawner();
-    const Engine::Transform& muzzle = *_ballSpawner->SpawnDirectedPoint();
-    const Engine::Vector3 screen =
-        _camera->WorldToScreenPoint(muzzle.position() - muzzle.forward() * _distanceFromSpawnPoint);
-    transform().SetPosition({screen.x, screen.y, 0.0f});
+    Place();
     Refresh();
     _ballSpawner->BallSpawned.Subscribe(this, &BallsLeftIndicator::Refresh);
+}
+
+void BallsLeftIndicator::LateUpdate() { Place(); }
+
+void BallsLeftIndicator::Place() {
+    const Engine::Transform& muzzle = *_ballSpawner->SpawnDirectedPoint();
+    PlaceAtScreenPointOf(transform(), *_camera, muzzle.position() - muzzle.forward() * _distanceFromSpawnPoint);
 }
 
 void BallsLeftIndicator::OnDestroy() {

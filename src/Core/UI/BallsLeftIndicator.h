@@ -24,11 +24,14 @@ class BallsLeftIndicator : public Engine::ScriptedComponent {
 public:
     void Construct(Levels::LevelManager* levelManager, Engine::Camera* camera);
     void Awake() override;
+    // Follows the muzzle's screen point (after a resize, for instance).
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     ENGINE_REFLECT(BallsLeftIndicator)
     void Refresh();
+    void Place();
 
     Engine::Ref<Engine::Text> _tmpText;
     float _distanceFromSpawnPoint = 0.5f;

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Reflection/Reflect.h"
 
 namespace Core::UI {
 
-// The window in which hints are bought, shown over a dark backdrop.
+// The window in which hints are bought: a game screen on the same object
+// (its backdrop and panel animate in and out with it), opened by the hint
+// button and closed by its own close button or after a purchase.
 class HintsWindow : public Engine::ScriptedComponent {
 public:
     void Open();
     void Close();
+    // Whether the window's screen is open (false while it closes).
+    bool IsOpened() const;
 
 private:
     ENGINE_REFLECT(HintsWindow)
-    Engine::Ref<Engine::SceneObject> _blackBack;
 };
 
 }  // namespace Core::UI

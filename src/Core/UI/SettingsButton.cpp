@@ -4,6 +4,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "UI/Screens/GameScreen.h"
 
 namespace Core::UI {
 
@@ -18,9 +19,22 @@ void SettingsButton::OnDisable() {
 }
 
 void SettingsButton::SwitchSettings() {
-    for (const Engine::Ref<Engine::SceneObject>& button : _buttons) button->SetActive(!button->activeSelf());
+    for (const Engine::Ref<Engine::SceneObject>& button : _buttons) Toggle(*button);
     _isOpened = !_isOpened;
     _idleTimer = _idleTime;
+}
+
+void SettingsButton::Toggle(Engine::SceneObject& button) {
+    // A screen among the buttons opens and closes through its animations.
+    if (auto* screen = button.GetComponent<Kestrow::UI::Screens::GameScreen>()) {
+        if (screen->IsOpened()) {
+            screen->Close();
+        } else {
+            screen->Open();
+        }
+        return;
+    }
+    button.SetActive(!button.activeSelf());
 }
 
 void SettingsButton::ActivateDidSomething() { _idleTimer = _idleTime; }

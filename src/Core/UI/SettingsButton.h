@@ -6,12 +6,18 @@
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Reflection/Reflect.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Core::UI {
 
 class TouchInputHandler;
 
 // The small settings menu: opened and closed by its button, closing itself
 // after a while without use or when a finger touches the play field.
+// Switching flips each of its objects on or off; an object that is a game
+// screen is opened or closed instead, so the menu animates.
 class SettingsButton : public Engine::ScriptedComponent {
 public:
     void Construct(TouchInputHandler* touchInputHandler);
@@ -29,6 +35,7 @@ public:
 private:
     ENGINE_REFLECT(SettingsButton)
     void OnFingerPut();
+    static void Toggle(Engine::SceneObject& button);
 
     std::vector<Engine::Ref<Engine::SceneObject>> _buttons;
     float _idleTime = 3.0f;

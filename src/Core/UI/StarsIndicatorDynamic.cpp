@@ -1,5 +1,7 @@
 #include "Core/UI/StarsIndicatorDynamic.h"
 
+#include "Core/UI/ScreenAnchor.h"
+
 #include <cmath>
 
 #include "Core/BallHandling/BallBin.h"
@@ -22,10 +24,13 @@ void StarsIndicatorDynamic::Construct(Engine::Camera* camera, Levels::LevelManag
 
 void StarsIndicatorDynamic::Awake() {
     _ballBin = _levelManager->BallBin();
-    const Engine::Vector3 screen = _camera->WorldToScreenPoint(_ballBin->transform().position());
-    transform().SetPosition(Engine::Vector3{screen.x, screen.y, 0.0f} + _uiDelta);
+    LateUpdate();
     sceneObject().SetActive(false);
     _ballBin->BallCollected.Subscribe(this, &StarsIndicatorDynamic::OnBallCollected);
+}
+
+void StarsIndicatorDynamic::LateUpdate() {
+    PlaceAtScreenPointOf(transform(), *_camera, _ballBin->transform().position(), _uiDelta);
 }
 
 void StarsIndicatorDynamic::OnDestroy() {

@@ -28,6 +28,8 @@ class StarsIndicatorDynamic : public Engine::ScriptedComponent {
 public:
     void Construct(Engine::Camera* camera, Levels::LevelManager* levelManager);
     void Awake() override;
+    // Follows its world object's screen point (after a resize, for instance).
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -106,4 +106,5 @@ ENGINE_REGISTER_TYPE(Engine::Camera, "Engine.Camera")
     .Field("orthographicSize", &Engine::Camera::orthographicSize_)
     .Field("nearClipPlane", &Engine::Camera::nearClipPlane_)
     .Field("farClipPlane", &Engine::Camera::farClipPlane_)
-    .Field("backgroundColor", &Engine::Camera::backgroundColor_);
+    .Field("backgroundColor", &Engine::Camera::backgroundColor_)
+    .Field("backgroundBottomColor", &Engine::Camera::backgroundBottomColor_);

@@ -36,6 +36,11 @@ public:
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
     const Color& backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    // The background's colour at the bottom of the screen: the background
+    // fades from backgroundColor at the top to it. Transparent (the default)
+    // keeps the background flat.
+    const Color& backgroundBottomColor() const { return backgroundBottomColor_; }
+    void SetBackgroundBottomColor(const Color& color) { backgroundBottomColor_ = color; }
 
     // An extra offset and turn of the view on top of the transform (a camera
     // rig's shake); projections and drawing use the shaken view.
@@ -77,6 +82,7 @@ private:
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000;
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1};
+    Color backgroundBottomColor_ = Color::clear;
     Vector3 shakeOffset_;
     Quaternion shakeTurn_;
 };

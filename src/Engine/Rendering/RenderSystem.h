@@ -39,6 +39,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
+    static void DrawBackgroundGradient(Painter& painter, const Camera& camera);
+
     Runtime& runtime_;
     std::unique_ptr<RenderBackend> backend_;
     Lighting lighting_;

@@ -6,15 +6,16 @@
 
 #include "Core/GameLevelTest.h"
 #include "Core/ShippedContent.h"
+#include "Core/UI/UIButton.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/UI/Button.h"
 #include "Engine/Platform/Analytics/Client.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
 #include "Engine/Platform/StoredSettings.h"
+#include "Engine/UI/PointerEventData.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ protected:
     }
 
     // The lose screen's retry button, whose first bound call reports the restart.
-    static Engine::Button& RetryButton() {
-        for (Engine::Button* button : Engine::FindObjectsOfType<Engine::Button>(true)) {
+    static Core::UI::UIButton& RetryButton() {
+        for (Core::UI::UIButton* button : Engine::FindObjectsOfType<Core::UI::UIButton>(true)) {
             const Engine::Transform* parent = button->transform().parent();
             if (button->name() == "Retry" && parent != nullptr && parent->sceneObject().name() == "Buttons") return *button;
         }
@@ -113,7 +114,8 @@ TEST_F(GameAnalyticsTest, ALevelIsReportedAsStartedOncePerInstallation) {
 
 TEST_F(GameAnalyticsTest, TheRestartButtonReportsTheShownLevelNumber) {
     Attempt(9, Outcome::StartOnly);
-    RetryButton().onClick().Invoke();
+    Engine::PointerEventData press;
+    RetryButton().OnPointerDown(press);
     EXPECT_EQ(GameEvents(), (std::vector<Sent>{{"level_started", {{"level_id", 10}}}, {"level_restart", {{"level_id", 10}}}}));
 }
 

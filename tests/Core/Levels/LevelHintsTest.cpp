@@ -50,7 +50,7 @@ protected:
         hints_->HintCountChanged.Subscribe(this, [this] { events_.push_back("count"); });
     }
     int Outlines() const { return manager().HintsParentTransform()->childCount(); }
-    bool WindowOpen() const { return Only<Core::UI::HintsWindow>().sceneObject().activeSelf(); }
+    bool WindowOpen() const { return Only<Core::UI::HintsWindow>().IsOpened(); }
 
     LevelHints* hints_ = nullptr;
     std::vector<std::string> events_;

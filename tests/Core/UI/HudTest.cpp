@@ -76,8 +76,8 @@ protected:
 
 TEST_F(HudTest, BelowTheThresholdNoStarShowsTheWaterRisesAndTheCountCountsUp) {
     CollectAll(2, "[4, 6, 8, 10]");
-    EXPECT_EQ(TextOf("BallsCollected"), "2/4");
-    EXPECT_EQ(TextOf("LevelNumber"), "Level 1");
+    EXPECT_EQ(TextOf("BallsCollected/Count"), "2/4");
+    EXPECT_EQ(TextOf("Safe/LevelNumber"), "Level 1");
     EXPECT_FALSE(Hud("Stars").activeSelf());
     EXPECT_NEAR(Water(), 0.08f + (0.95f - 0.08f) * 0.5f, 0.01f) << "half full at half the threshold";
     EXPECT_NEAR(Hud("BallsCollected").transform().localScale().x, 1.0f, 1e-4f);
@@ -112,11 +112,11 @@ TEST_F(HudTest, TheWinScreenShowsTheFinalStarsRewardAndTheButtonsForThem) {
         RunFor(8);
         ASSERT_TRUE(Hud("WinScreen").activeSelf());
         int shown = 0;
-        for (int i = 0; i < 3; ++i) shown += Hud("WinScreen/Stars/Star" + std::to_string(i)).activeSelf();
+        for (int i = 0; i < 3; ++i) shown += Hud("WinScreen/Panel/Stars/Star" + std::to_string(i)).activeSelf();
         EXPECT_EQ(shown, c.stars);
-        EXPECT_EQ(TextOf("WinScreen/Reward"), std::to_string(manager().LevelReward()));
-        EXPECT_EQ(Hud("WinScreen/FullStars").activeSelf(), c.stars == 3);
-        EXPECT_EQ(Hud("WinScreen/NotFullStars").activeSelf(), c.stars != 3);
+        EXPECT_EQ(TextOf("WinScreen/Panel/Reward/Value"), std::to_string(manager().LevelReward()));
+        EXPECT_EQ(Hud("WinScreen/Panel/FullStars").activeSelf(), c.stars == 3);
+        EXPECT_EQ(Hud("WinScreen/Panel/NotFullStars").activeSelf(), c.stars != 3);
         EXPECT_FALSE(Hud("LoseScreen").activeSelf());
     }
 }
@@ -127,7 +127,7 @@ TEST_F(HudTest, ALostLevelShowsTheLoseScreenAndItsRetryPlaysTheSameLevelAgain) {
     RunFor(12);
     ASSERT_TRUE(Hud("LoseScreen").activeSelf());
     EXPECT_FALSE(Hud("WinScreen").activeSelf());
-    Hud("LoseScreen/Buttons/Retry").GetComponent<Core::UI::SceneRestarter>()->RestartScene();
+    Hud("LoseScreen/Panel/Buttons/Retry").GetComponent<Core::UI::SceneRestarter>()->RestartScene();
     Tick();
     EXPECT_EQ(engine().storedSettings().GetInt(Core::Levels::LevelManager::LevelNumberKey, 0), 0);
     EXPECT_FALSE(Hud("LoseScreen").activeSelf()) << "the scene was loaded anew";
@@ -139,45 +139,45 @@ TEST_F(HudTest, TheNextButtonStepsTheStoredLevelAndReloads) {
     LoadGame(layout);
     cannon().StartSpawn();
     RunFor(8);
-    Hud("WinScreen/FullStars/Next").GetComponent<Core::UI::SceneRestarter>()->RestartScene();
+    Hud("WinScreen/Panel/FullStars/Next").GetComponent<Core::UI::SceneRestarter>()->RestartScene();
     Tick();
     EXPECT_EQ(engine().storedSettings().GetInt(Core::Levels::LevelManager::LevelNumberKey, 0), 1);
-    EXPECT_EQ(TextOf("LevelNumber"), "Level 2");
+    EXPECT_EQ(TextOf("Safe/LevelNumber"), "Level 2");
 }
 
 TEST_F(HudTest, TheSettingsMenuClosesAfterItsIdleTimeOrAtATouchAndTheSoundSwitchShowsItsState) {
     LoadGame(LevelLayout{});
     Tick();
-    auto& settings = *Hud("Settings").GetComponent<Core::UI::SettingsButton>();
+    auto& settings = *Hud("Safe/Settings").GetComponent<Core::UI::SettingsButton>();
     settings.SwitchSettings();
-    EXPECT_TRUE(Hud("Settings/Sound").activeSelf());
+    EXPECT_TRUE(Hud("Safe/Settings/Menu/Sound").activeInHierarchy());
     RunFor(2.5f);
     settings.ActivateDidSomething();
     RunFor(2.5f);
     EXPECT_TRUE(settings.IsOpened()) << "a use restarts the countdown";
     RunFor(1);
     EXPECT_FALSE(settings.IsOpened());
-    EXPECT_FALSE(Hud("Settings/Sound").activeSelf());
+    EXPECT_FALSE(Hud("Safe/Settings/Menu/Sound").activeInHierarchy());
 
     settings.SwitchSettings();
     Hud("InputSurface").GetComponent<Core::UI::TouchInputHandler>()->FingerPut.Raise();
     EXPECT_FALSE(settings.IsOpened()) << "closed by a finger on the play field";
 
     settings.SwitchSettings();
-    auto& sound = *Hud("Settings/Sound").GetComponent<Core::UI::SoundSwitch>();
-    const Engine::Sprite* on = Hud("Settings/Sound").GetComponent<Engine::Image>()->sprite();
+    auto& sound = *Hud("Safe/Settings/Menu/Sound").GetComponent<Core::UI::SoundSwitch>();
+    const Engine::Sprite* on = Hud("Safe/Settings/Menu/Sound").GetComponent<Engine::Image>()->sprite();
     sound.Switch();
     EXPECT_FALSE(Engine::FindObjectsOfType<Core::GameSettings>().front()->SoundAllowed());
-    EXPECT_NE(Hud("Settings/Sound").GetComponent<Engine::Image>()->sprite(), on);
+    EXPECT_NE(Hud("Safe/Settings/Menu/Sound").GetComponent<Engine::Image>()->sprite(), on);
 }
 
 TEST_F(HudTest, MoneyChangesWhileTheIndicatorIsOffShowWhenItIsBack) {
     LoadGame(LevelLayout{});
     Tick();
-    Hud("Money").SetActive(false);
+    Hud("Safe/Money/Value").SetActive(false);
     money().Add(75);
-    Hud("Money").SetActive(true);
-    EXPECT_EQ(TextOf("Money"), "75");
+    Hud("Safe/Money/Value").SetActive(true);
+    EXPECT_EQ(TextOf("Safe/Money/Value"), "75");
 }
 
 }  // namespace
