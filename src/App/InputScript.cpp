@@ -8,7 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace App {
 namespace {
@@ -37,8 +41,8 @@ InputScript::Event ReadEvent(const Json& value, const std::string& file, const s
     if (!value.is_object()) Fail(file, pointer, "expected an object");
     InputScript::Event event;
     for (const auto& [key, member] : value.items()) {
-        if (key != "t" && key != "type" && key != "screen" && key != "world") {
-            Fail(file, pointer + "/" + key, "unknown key (expected t, type, screen or world)");
+        if (key != "t" && key != "type" && key != "screen" && key != "world" && key != "ui") {
+            Fail(file, pointer + "/" + key, "unknown key (expected t, type, screen, world or ui)");
         }
     }
     if (!value.contains("t") || !value["t"].is_number() || !(value["t"].get<double>() >= 0) ||
@@ -60,9 +64,19 @@ InputScript::Event ReadEvent(const Json& value, const std::string& file, const s
     }
     const bool screen = value.contains("screen");
     event.world = value.contains("world");
-    if (screen == event.world) Fail(file, pointer, "expected exactly one of \"screen\" and \"world\"");
-    event.point = event.world ? ReadPoint(value["world"], 3, file, pointer + "/world")
-                              : ReadPoint(value["screen"], 2, file, pointer + "/screen");
+    const bool ui = value.contains("ui");
+    if (int(screen) + int(event.world) + int(ui) != 1) {
+        Fail(file, pointer, "expected exactly one of \"screen\", \"world\" and \"ui\"");
+    }
+    if (ui) {
+        if (!value["ui"].is_string() || value["ui"].get<std::string>().empty()) {
+            Fail(file, pointer + "/ui", "expected the name of a UI object");
+        }
+        event.ui = value["ui"].get<std::string>();
+    } else {
+        event.point = event.world ? ReadPoint(value["world"], 3, file, pointer + "/world")
+                                  : ReadPoint(value["screen"], 2, file, pointer + "/screen");
+    }
     return event;
 }
 
@@ -107,9 +121,26 @@ void InputScript::PushDue(double time, Engine::PointerQueue& pointers) {
     while (next_ < events_.size() && events_[next_].time <= time) Push(events_[next_++], pointers);
 }
 
+Engine::Vector3 InputScript::MiddleOf(const Engine::RectTransform& rect) {
+    Engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    return (corners[0] + corners[2]) / 2.0f;
+}
+
 void InputScript::Push(const Event& event, Engine::PointerQueue& pointers) {
     Engine::Vector2 position{event.point.x, event.point.y};
-    if (event.world) {
+    if (!event.ui.empty()) {
+        const Engine::RectTransform* rect = nullptr;
+        for (const Engine::Graphic* graphic : Engine::FindObjectsOfType<Engine::Graphic>()) {
+            if (graphic->sceneObject().name() == event.ui) rect = dynamic_cast<const Engine::RectTransform*>(&graphic->transform());
+            if (rect != nullptr) break;
+        }
+        if (rect == nullptr) {
+            Engine::Log::Warning("Input script: no active UI picture is named " + event.ui + "; the event is skipped");
+            return;
+        }
+        position = Engine::Vector2(MiddleOf(*rect));
+    } else if (event.world) {
         const Engine::Camera* camera = Engine::Camera::main();
         if (camera == nullptr) {
             Engine::Log::Warning("Input script: no main camera sees the world point of an event; it is skipped");

@@ -3,11 +3,16 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "App/PointerDriver.h"
 #include "Engine/Math/Vector3.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace App {
 
@@ -22,7 +27,9 @@ public:
 //               {"t": 1.6, "type": "move", "screen": [x, y]}, ...]}
 // `t` is seconds of unscaled time since the start, `type` is "down", "move"
 // or "up", and the point is either a screen point in pixels (origin bottom
-// left) or a world point, seen through the main camera when the event is due.
+// left), a world point, seen through the main camera when the event is due,
+// or `"ui": "Name"`, the middle of the active UI picture of that object name
+// as it lies when the event is due (so a script survives layout changes).
 // `level`, when given, is the 0-based level number the script plays.
 class InputScript : public PointerDriver {
 public:
@@ -31,6 +38,7 @@ public:
         Engine::PointerPhase phase = Engine::PointerPhase::Down;
         bool world = false;
         Engine::Vector3 point;
+        std::string ui;
     };
 
     // Throws InputScriptError.
@@ -44,6 +52,8 @@ public:
     // Pushes one event, turning a world point into the screen point the main
     // camera sees it at (skipped with a warning without a main camera).
     static void Push(const Event& event, Engine::PointerQueue& pointers);
+    // The middle of a UI element on screen, in pixels.
+    static Engine::Vector3 MiddleOf(const Engine::RectTransform& rect);
     bool finished() const { return next_ >= events_.size(); }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "Core/BallHandling/BallSpawner.h"
+#include "Core/BallHandling/BallSpawnerActivator.h"
 #include "Core/Economics/MoneyStorage.h"
 #include "Core/Levels/LevelManager.h"
 #include "Engine/Core/Runtime.h"
@@ -30,7 +30,11 @@ void LevelReport::OnSceneLoaded(int) {
 int LevelReport::ShownLevelNumber() const { return manager_->LevelNumber() + 1; }
 
 void LevelReport::OnLevelStarted() {
-    if (holdFire_ && manager_->BallSpawner() != nullptr) manager_->BallSpawner()->StartSpawn();
+    if (holdFire_) {
+        // A press on the launch button that is never released.
+        const auto activators = Engine::FindObjectsOfType<Core::BallHandling::BallSpawnerActivator>();
+        if (!activators.empty()) activators.front()->TryActivateSpawner();
+    }
     if (out_ != nullptr) *out_ << "level " << ShownLevelNumber() << " started" << std::endl;
 }
 

@@ -16,8 +16,9 @@ namespace App {
 
 // Follows the level manager of every loaded scene: prints one line per level
 // event ("level 2 started", "level 2 won: stars 3, reward 40, money 140",
-// "level 2 lost") and, with hold-fire, switches the cannon's spawning on as
-// the level starts, as a player holding the launch button would.
+// "level 2 lost") and, with hold-fire, presses the launch button as the
+// level starts and holds it: the cannon fires after the start delay, unless
+// a tutorial keeps it off (then it stays off, as for a finger already down).
 class LevelReport {
 public:
     LevelReport(Engine::Runtime& runtime, std::ostream* out, bool holdFire);

@@ -83,7 +83,7 @@ const std::vector<OptionRow>& Table() {
              if (!ParseNumber(v, number) || number < 0) Bad("--level", v, "a whole number from 0");
              o.level = number;
          }},
-        {"--hold-fire", "", "switch the cannon on from the first frame (a testing aid)",
+        {"--hold-fire", "", "hold the Fire button from the start (a testing aid)",
          [](Options& o, std::string_view) { o.holdFire = true; }},
         {"--autoplay", "", "play by itself (the demo)", [](Options& o, std::string_view) { o.autoplay = true; }},
         {"--window", "WxH", "the window or picture size in pixels, e.g. 540x960",
