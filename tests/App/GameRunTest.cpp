@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AppProcess.h"
+#include "Engine/Platform/Analytics/Client.h"
+#include "Engine/Platform/Analytics/EventQueue.h"
 #include "Support/TempDirectory.h"
 
 namespace {
@@ -35,44 +39,49 @@ private:
     std::filesystem::path directory_;
 };
 
-TEST_F(GameRunTest, HoldingFireWinsTheFirstLevelAndTheMoneyAndLevelSurviveIntoTheNextRun) {
-    const ProcessResult first = Play({"--level", "0", "--hold-fire", "--seconds", "20"});
-    EXPECT_EQ(first.out, "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n");
-    const ProcessResult second = Play({"--hold-fire", "--seconds", "20"});
-    EXPECT_EQ(second.out, "level 1 started\nlevel 1 won: stars 3, reward 40, money 80\n");
+TEST_F(GameRunTest, TheTutorialScriptsWinTheirLevelsAndTheMoneyAndLevelSurviveIntoTheNextRun) {
+    struct Case {
+        const char* script;
+        const char* out;
+    };
+    for (const Case c : {Case{"tutorial-1.json", "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"},
+                         Case{"tutorial-2.json", "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"},
+                         Case{"tutorial-3.json", "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n"}}) {
+        EXPECT_EQ(Play({"--input-script", (kScripts / c.script).string(), "--seconds", "14"}).out, c.out) << c.script;
+    }
 
     Play({"--level", "2", "--seconds", "1"});
     const ProcessResult stored = Play({"--seconds", "1"});
     EXPECT_EQ(stored.out, "level 3 started\n") << "the stored level number is played";
 }
 
-TEST_F(GameRunTest, TheSecondLevelIsLostWithoutItsBandAndWonWithIt) {
-    EXPECT_EQ(Play({"--level", "1", "--hold-fire", "--seconds", "20"}).out,
-              "level 2 started\nlevel 2 won: stars 3, reward 40, money 40\n");
-}
-
-TEST_F(GameRunTest, TheCommittedInputScriptsWinTheirLevels) {
-    struct Case {
-        const char* script;
-        const char* out;
-    };
-    for (const Case c : {Case{"place-band.json", "level 3 started\nlevel 3 won: stars 3, reward 50, money 50\n"},
-                         Case{"slice-band.json", "level 2 started\nlevel 2 won: stars 3, reward 40, money 90\n"}}) {
-        EXPECT_EQ(Play({"--input-script", (kScripts / c.script).string(), "--seconds", "12"}).out, c.out) << c.script;
+TEST_F(GameRunTest, HoldingFireOnATutorialLevelFiresNothingBeforeItsGesture) {
+    for (const char* level : {"0", "1", "2"}) {
+        const ProcessResult run = Play({"--level", level, "--hold-fire", "--seconds", "20"});
+        EXPECT_EQ(run.out, "level " + std::to_string(std::stoi(level) + 1) + " started\n");
     }
 }
 
-TEST_F(GameRunTest, AutoplayWinsTheFirstLevelsByTheirHints) {
-    EXPECT_EQ(Play({"--autoplay", "--seconds", "60"}).out,
+TEST_F(GameRunTest, AutoplayDoesEachTutorialsGestureAndWinsTheFirstLevels) {
+    EXPECT_EQ(Play({"--autoplay", "--seconds", "120"}).out,
               "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"
               "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"
               "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n");
+
+    // The tutorial reporter followed the real tutorials.
+    Strings events;
+    Engine::Analytics::EventQueue queue(File("data") / Engine::Analytics::Client::QueueFileName);
+    for (const auto& event : queue.Oldest(1000)) {
+        const std::string name = nlohmann::json::parse(event.body)["event_type"];
+        if (name.starts_with("tutorial")) events.push_back(name);
+    }
+    EXPECT_EQ(events, (Strings{"tutorial_1_started", "tutorial_2_started", "tutorial_3_started", "tutorial_completed"}));
 }
 
 TEST_F(GameRunTest, AWindowedRunDragsABandFromAScriptAndTakesAScreenshot) {
     if (!AppTests::HasVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
     const ProcessResult result = AppTests::RunWindowed(
-        {"--data-dir", File("window-data").string(), "--input-script", (kScripts / "place-band.json").string(),
+        {"--data-dir", File("window-data").string(), "--input-script", (kScripts / "tutorial-1.json").string(),
          "--seconds", "2.5", "--screenshot", File("window.png").string()},
         File(""));
     ASSERT_EQ(result.exitCode, 0) << result.errors;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
 #include "Core/Rubber/Pin.h"
@@ -16,8 +20,11 @@
 namespace {
 
 using Core::Levels::LevelManager;
+using Core::Rubber::Pin;
 
-// The shipped game scene and levels, played by holding fire from the start.
+// The shipped game scene and its first three levels, played with the cannon
+// switched on by hand (past the tutorial's hold) and firing without pause, so
+// that only the bands decide the outcome.
 class ShippedLevelsTest : public EngineTest {
 protected:
     LevelManager& LoadLevel(int number) {
@@ -27,64 +34,56 @@ protected:
         LevelManager& manager = *Engine::FindObjectsOfType<LevelManager>().front();
         manager.LevelWin.Subscribe(this, [this] { ++won_; });
         manager.LevelLose.Subscribe(this, [this] { ++lost_; });
+        Tick();
         return manager;
+    }
+
+    static Pin& PinNamed(const std::string& name) {
+        for (Pin* pin : Engine::FindObjectsOfType<Pin>()) {
+            if (pin->name() == name) return *pin;
+        }
+        throw std::logic_error("no pin " + name);
+    }
+
+    void PlaceBand(const std::string& from, const std::string& to) {
+        auto& manipulator = *Engine::FindObjectsOfType<Core::Rubber::RubbersManipulator>().front();
+        manipulator.StartPlacingAt(&PinNamed(from));
+        Tick();
+        manipulator.DragRubberTo(PinNamed(to).AttachPoint());
+        RunFor(0.2f);
+        manipulator.PlaceRubberOnPin(&PinNamed(to));
+        RunFor(1);
+        ASSERT_TRUE(PinNamed(from).HasConnected(&PinNamed(to)));
     }
 
     int won_ = 0;
     int lost_ = 0;
 };
 
-TEST_F(ShippedLevelsTest, TheFirstTwoLevelsAreWonByHoldingFire) {
-    for (int number = 0; number < 2; ++number) {
-        SCOPED_TRACE(number);
-        RestartEngine();
-        won_ = lost_ = 0;
-        LevelManager& manager = LoadLevel(number);
-        manager.BallSpawner()->StartSpawn();
-        RunFor(20);
-        EXPECT_EQ(won_, 1);
-        EXPECT_EQ(lost_, 0);
-    }
-}
+struct LevelCase {
+    int level;
+    std::vector<std::pair<std::string, std::string>> bands;
+    bool wins;
+};
 
-TEST_F(ShippedLevelsTest, TheSecondLevelIsWonOnlyThroughItsBuiltInBand) {
-    LevelManager& manager = LoadLevel(1);
-    const std::vector<Core::Rubber::RubberBand*> bands = Engine::FindObjectsOfType<Core::Rubber::RubberBand>();
-    ASSERT_EQ(bands.size(), 1u);
-    bands.front()->KillRubber();
+class ShippedLevelOutcomeTest : public ShippedLevelsTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(ShippedLevelOutcomeTest, OnlyTheTaughtBandWinsTheLevel) {
+    LevelManager& manager = LoadLevel(GetParam().level);
+    for (const auto& [from, to] : GetParam().bands) PlaceBand(from, to);
+    manager.BallSpawner()->SetEnabled(true);
     manager.BallSpawner()->StartSpawn();
     RunFor(20);
-    EXPECT_EQ(won_, 0);
-    EXPECT_EQ(lost_, 1);
+    EXPECT_EQ(won_, GetParam().wins ? 1 : 0);
+    EXPECT_EQ(lost_, GetParam().wins ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLevels, ShippedLevelOutcomeTest,
+    ::testing::Values(LevelCase{0, {}, false}, LevelCase{0, {{"Pin Low", "Pin High"}}, true},
+                      // The built-in band blocks the shot; slicing it wins (the slice tutorial's test plays that).
+                      LevelCase{1, {}, false},
+                      LevelCase{2, {}, false}, LevelCase{2, {{"Pin High", "Pin Left"}}, false},
+                      LevelCase{2, {{"Pin Low", "Pin Middle"}}, false}, LevelCase{2, {{"Pin Low", "Pin High"}}, true}));
 
 }  // namespace
-
-TEST_F(ShippedLevelsTest, TheThirdLevelNeedsABandBetweenItsTwoRightPins) {
-    LevelManager& manager = LoadLevel(2);
-    manager.BallSpawner()->StartSpawn();
-    RunFor(20);
-    EXPECT_EQ(lost_, 1);
-
-    RestartEngine();
-    won_ = lost_ = 0;
-    LevelManager& again = LoadLevel(2);
-    Tick();
-    Core::Rubber::Pin* low = nullptr;
-    Core::Rubber::Pin* high = nullptr;
-    for (Core::Rubber::Pin* pin : Engine::FindObjectsOfType<Core::Rubber::Pin>()) {
-        if (pin->name() == "Pin Low") low = pin;
-        if (pin->name() == "Pin High") high = pin;
-    }
-    ASSERT_TRUE(low != nullptr && high != nullptr);
-    auto& manipulator = *Engine::FindObjectsOfType<Core::Rubber::RubbersManipulator>().front();
-    manipulator.StartPlacingAt(low);
-    Tick();
-    manipulator.DragRubberTo(high->AttachPoint());
-    RunFor(0.2f);
-    manipulator.PlaceRubberOnPin(high);
-    RunFor(1);
-    again.BallSpawner()->StartSpawn();
-    RunFor(20);
-    EXPECT_EQ(won_, 1);
-}

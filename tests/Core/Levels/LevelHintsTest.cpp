@@ -35,6 +35,8 @@ protected:
     void Load(int stock, int money = 0, bool showUseless = true, bool firstUnlocked = false) {
         engine().storedSettings().SetInt(LevelHints::AvailableHintsKey, stock);
         engine().storedSettings().SetInt(Core::Economics::MoneyStorage::MoneyValueKey, money);
+        // The third level, from which on the hint button shows.
+        engine().storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, 2);
         LevelLayout layout;
         layout.balls = 0;
         layout.pins = {{"A", {-6, 6, 0}}, {"B", {-2, 8, 0}}, {"C", {0, 9, 0}},
