@@ -62,6 +62,7 @@ void RubberSliceCollider::Deactivate() { _collider->SetEnabled(false); }
 
 void RubberSliceCollider::Prepare() {
     _isReadyToSlice = true;
+    _isInsideCrossed = false;
     PreparedToSlice.Raise();
 }
 
@@ -98,30 +99,53 @@ void RubberSliceCollider::Sweep(const Engine::Vector3& from, const Engine::Vecto
     }
 }
 
+// The band's way in and out on this move: the span of the move within reach
+// of any of its links. A stroke that starts on a band counts as entering it
+// there.
 void RubberSliceCollider::CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to) {
     const auto& bones = band.Bones();
     if (bones.size() < 3) return;
+    float enter = 1.0f;
+    float exit = 0.0f;
+    SliceCollider* entered = nullptr;
+    SliceCollider* any = nullptr;
     for (std::size_t link = 0; link + 1 < bones.size(); ++link) {
         SliceCollider* sliceCollider = NodeColliderOfLink(band, link);
         if (sliceCollider == nullptr || bones[link] == nullptr || bones[link + 1] == nullptr) continue;
+        any = sliceCollider;
         const auto& capsule = *sliceCollider->GetComponent<Engine::CapsuleCollider>();
         const float radius = capsule.radius() * MaxComponent(capsule.transform().lossyScale()) + ProbeRadius();
         const auto inside = SweepAgainstSegment(from, to, bones[link]->position(), bones[link + 1]->position(), radius);
         if (!inside) continue;
-        if (inside->enter > 0.0f) _crossings.push_back({inside->enter, true, sliceCollider});
-        if (inside->exit < 1.0f) _crossings.push_back({inside->exit, false, sliceCollider});
+        if (entered == nullptr || inside->enter < enter) {
+            enter = inside->enter;
+            entered = sliceCollider;
+        }
+        exit = std::max(exit, inside->exit);
     }
+    const SliceCollider* crossed = _crossedSliceCollider.get();
+    const bool wasInside =
+        _isInsideCrossed && crossed != nullptr && any != nullptr && crossed->ParentRubberBand() == &band;
+    if (entered == nullptr) {
+        if (wasInside) _crossings.push_back({0.0f, false, any});  // the band moved away from the probe
+        return;
+    }
+    if (!wasInside) _crossings.push_back({enter, true, entered});
+    if (exit < 1.0f) _crossings.push_back({exit, false, entered});
 }
 
 void RubberSliceCollider::OnEnter(SliceCollider& sliceCollider, const Engine::Vector3& position) {
     _crossedSliceCollider = sliceCollider;
+    _isInsideCrossed = true;
     _enterPosition = position;
 }
 
 void RubberSliceCollider::OnExit(SliceCollider& sliceCollider) {
-    if (&sliceCollider != _crossedSliceCollider.get()) return;
+    SliceCollider* crossed = _crossedSliceCollider.get();
+    if (!_isInsideCrossed || crossed == nullptr || crossed->ParentRubberBand() != sliceCollider.ParentRubberBand()) return;
+    _isInsideCrossed = false;
     _slicePosition = _enterPosition;
-    SliceTriggerEntered.Raise(&sliceCollider);
+    SliceTriggerEntered.Raise(crossed);
 }
 
 }  // namespace Core::Rubber

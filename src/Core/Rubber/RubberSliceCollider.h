@@ -20,10 +20,11 @@ class RubberBand;
 class SliceCollider;
 
 // The slicing probe that follows the finger on the manipulation plane. While
-// armed, passing into and out of the same node collider of a band slices it.
-// Every move is tested as a sweep of the probe along the whole way from where
-// it was, against each band's shape at that moment, so no swipe is too fast
-// to meet a band it crosses.
+// armed, passing into and out of the band last entered slices it. Every move
+// is tested as a sweep of the probe along the whole way from where it was,
+// against each band's bones at that moment, so no swipe is too fast to meet a
+// band it crosses, and a band that settles under the finger is still met as
+// one shape.
 class RubberSliceCollider : public Engine::ScriptedComponent {
 public:
     // A band's node collider was crossed.
@@ -47,7 +48,8 @@ public:
 
 private:
     ENGINE_REFLECT(RubberSliceCollider)
-    // Where the probe enters or leaves a node collider on its way.
+    // Where the probe enters or leaves a band on its way, and the node
+    // collider it meets there.
     struct Crossing {
         float time;
         bool entering;
@@ -64,6 +66,8 @@ private:
     bool _isReadyToSlice = false;
     Engine::Vector3 _enterPosition;
     Engine::Ref<SliceCollider> _crossedSliceCollider;
+    // The probe is still inside the band of _crossedSliceCollider.
+    bool _isInsideCrossed = false;
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     Engine::Ref<Engine::Collider> _collider;
     // Where the last move left the probe.
