@@ -9,8 +9,7 @@
 namespace Core::UI {
 
 void TutorialVisuals::Awake() {
-    // The layer covers the same rectangle as the button's old parent, so the
-    // button keeps its anchored place on screen.
+    // Same rectangle as the old parent: the button keeps its place on screen.
     if (!_hintButton || !_hintButtonLayer) return;
     _hintButton->transform().SetParent(_hintButtonLayer.get(), false);
     _hintButton->transform().SetAsFirstSibling();

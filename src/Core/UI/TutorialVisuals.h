@@ -17,9 +17,10 @@ class HintButton;
 // The HUD pieces the tutorials share: the pointing finger, the hold-to-shoot
 // caption with its own finger, a full-screen backdrop and the hint button.
 // Its object stays inactive until a tutorial starts. When it wakes it moves
-// the hint button into `_hintButtonLayer`, a full-screen layer of its own
-// between the backdrop and the finger, so that the backdrop covers the rest of
-// the HUD (drawing and taps) while the hint button and the finger stay above it.
+// the hint button into `_hintButtonLayer`, a layer of its own that covers the
+// same rectangle as the button's own parent and lies between the backdrop and
+// the finger: the backdrop then covers the rest of the HUD (drawing and taps)
+// while the hint button and the finger stay above it.
 class TutorialVisuals : public Engine::ScriptedComponent {
 public:
     Engine::Image* FingerImage() const { return _fingerImage.get(); }

@@ -36,11 +36,7 @@ Engine::Vector3 TutorialBase::ScreenPointOf(const Engine::Vector3& world) const 
 
 void TutorialBase::DisableCannon() const { _levelManager->BallSpawner()->SetEnabled(false); }
 
-void TutorialBase::EnableCannon() const {
-    BallHandling::BallSpawner& cannon = *_levelManager->BallSpawner();
-    cannon.StopSpawn();
-    cannon.SetEnabled(true);
-}
+void TutorialBase::EnableCannon() const { _levelManager->BallSpawner()->SetEnabled(true); }
 
 void TutorialBase::StartGlideLoop(const Engine::Vector3& from, const Engine::Vector3& to, float moveDuration) {
     Engine::Image& finger = *_fingerImage;

@@ -43,8 +43,6 @@ protected:
     // Where a world position shows on the HUD now (UI positions are screen pixels).
     Engine::Vector3 ScreenPointOf(const Engine::Vector3& world) const;
     void DisableCannon() const;
-    // Switches the cannon back on with spawning off, so that only a fresh
-    // press fires, never a finger that was already down during the gesture.
     void EnableCannon() const;
     // The endless finger loop of the first two tutorials, with the finger-loop
     // identity as id: idle at `from` (converted as each loop starts), press,
