@@ -10,7 +10,9 @@ namespace Core::UI {
 class HintDottedOutline : public Engine::ScriptedComponent {
 public:
     // Stretches and turns the element between two screen points, centred
-    // between them; its long side runs from the second point to the first.
+    // between them, so that it overhangs each by half the extra length (in
+    // canvas units, at any canvas scale); its long side runs from the second
+    // point to the first.
     void PlaceOutlineBetween(const Engine::Vector3& position0, const Engine::Vector3& position1);
 
 private:

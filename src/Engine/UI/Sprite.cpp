@@ -65,7 +65,8 @@ ENGINE_REGISTER_TYPE(Engine::SpriteShape, "Engine.SpriteShape")
     .Value("VibrationOff", Engine::SpriteShape::VibrationOff)
     .Value("Gear", Engine::SpriteShape::Gear)
     .Value("Hint", Engine::SpriteShape::Hint)
-    .Value("Coin", Engine::SpriteShape::Coin);
+    .Value("Coin", Engine::SpriteShape::Coin)
+    .Value("Dots", Engine::SpriteShape::Dots);
 
 ENGINE_REGISTER_TYPE(Engine::Sprite, "Engine.Sprite")
     .Base<Engine::Asset>()

@@ -182,9 +182,21 @@ float UnitShape(const SpriteRecipe& recipe, const Vector2& p, float stroke) {
     case SpriteShape::Coin:
         return Subtract(Circle(p, Vector2::zero, 1), std::abs(Length(p) - 0.72f) - half / 2);
     case SpriteShape::Box:
-    case SpriteShape::RoundedBox: break;
+    case SpriteShape::RoundedBox:
+    case SpriteShape::Dots: break;
     }
     return 1;
+}
+
+// The distance in pixels to the nearest dot of a row of dots as tall as the
+// picture, spaced by two diameters and centred in its width.
+float Dots(const Vector2& fromCentre, const Vector2& centre) {
+    const float radius = centre.y;
+    const float spacing = 4 * radius;
+    const int count = std::max(1, static_cast<int>(2 * centre.x / spacing));
+    const float first = -spacing * static_cast<float>(count - 1) / 2;
+    const int nearest = std::clamp(static_cast<int>(std::round((fromCentre.x - first) / spacing)), 0, count - 1);
+    return Length(fromCentre - Vector2(first + spacing * static_cast<float>(nearest), 0)) - (radius - 1);
 }
 
 float Coverage(float distanceInPixels) { return Mathf::Clamp01(0.5f - distanceInPixels); }
@@ -217,7 +229,9 @@ Image2D RasterizeSprite(const SpriteRecipe& recipe, const Color& fill, const Col
             const Vector2 pixel(column + 0.5f, recipe.height - row - 0.5f);
             const Vector2 fromCentre = pixel - centre;
             const float distance = boxed ? Box(fromCentre, centre, radius)
-                                         : UnitShape(recipe, fromCentre * (1.0f / scale), stroke) * scale;
+                                   : recipe.shape == SpriteShape::Dots
+                                       ? Dots(fromCentre, centre)
+                                       : UnitShape(recipe, fromCentre * (1.0f / scale), stroke) * scale;
             const float total = Coverage(distance);
             const float inner = band > 0 ? Coverage(distance + band) : total;
             const float fillWeight = fill.a * inner;

@@ -25,6 +25,9 @@ enum class SpriteShape {
     Gear,
     Hint,
     Coin,
+    // A row of round dots across the width, each as tall as the picture, with
+    // a gap of one dot between neighbours.
+    Dots,
 };
 
 // What a sprite's picture looks like; sizes are in pixels of the picture.

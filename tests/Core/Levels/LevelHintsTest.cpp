@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/GameLevelTest.h"
@@ -14,7 +15,10 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Platform/StoredSettings.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Screen.h"
 
 namespace {
 
@@ -139,19 +143,30 @@ TEST_F(LevelHintsTest, TheBuyCountStaysAtLeastOneAndSetHintsReplacesTheStock) {
     EXPECT_EQ(events_, (std::vector<std::string>{"purchased", "count"}));
 }
 
-TEST_F(LevelHintsTest, TheOutlineSpansTheTwoPointsPlusItsExtraLengthAndRunsFromTheSecondToTheFirst) {
-    Load(0);
-    hints_->ShowHintByIndex(0);
-    auto& outline = *manager().HintsParentTransform()->GetChild(manager().HintsParentTransform()->childCount() - 1)
-                         .sceneObject()
-                         .GetComponent<Core::UI::HintDottedOutline>();
-    outline.PlaceOutlineBetween({400, 500, 0}, {100, 500, 0});
-    auto& rect = dynamic_cast<Engine::RectTransform&>(outline.transform());
-    EXPECT_NEAR(rect.sizeDelta().x, 380, 1e-3f);
-    EXPECT_NEAR((rect.position() - Vector3(250, 500, 0)).magnitude(), 0, 1e-3f);
-    EXPECT_NEAR(rect.right().x, 1, 1e-4f) << "along from the second point to the first";
-    outline.PlaceOutlineBetween({100, 100, 0}, {100, 400, 0});
-    EXPECT_NEAR(rect.right().y, -1, 1e-4f);
+TEST_F(LevelHintsTest, TheOutlineOverhangsEachPinByHalfItsExtraLengthAtEveryCanvasScale) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        RestartEngine();
+        Engine::Screen::SetSize(width, height);
+        Load(0);
+        hints_->ShowHintByIndex(0);
+        const Engine::Transform& parent = *manager().HintsParentTransform();
+        auto& rect = dynamic_cast<Engine::RectTransform&>(parent.GetChild(parent.childCount() - 1));
+        const float pixelsPerUnit = rect.GetComponentInParent<Engine::Canvas>()->scaleFactor();
+        EXPECT_NEAR(pixelsPerUnit, width / 1080.0f, 1e-4f);
+
+        const Engine::Camera& camera = *Engine::Camera::main();
+        Vector3 pin0 = camera.WorldToScreenPoint(PinNamed("A").transform().position());
+        Vector3 pin1 = camera.WorldToScreenPoint(PinNamed("B").transform().position());
+        pin0.z = pin1.z = 0;
+        const Vector3 along = (pin0 - pin1).normalized();
+        EXPECT_NEAR(Vector3::Dot(rect.right(), along), 1, 1e-4f) << "its long side runs from the second pin to the first";
+        const float halfLength = rect.sizeDelta().x * pixelsPerUnit / 2;
+        const Vector3 centre{rect.position().x, rect.position().y, 0};
+        const float margin = 120 / 2.0f * pixelsPerUnit;  // the template's extra length, split between the ends
+        EXPECT_NEAR(((centre + along * halfLength) - (pin0 + along * margin)).magnitude(), 0, 0.01f) << "beyond the first pin";
+        EXPECT_NEAR(((centre - along * halfLength) - (pin1 - along * margin)).magnitude(), 0, 0.01f) << "beyond the second pin";
+    }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(SpriteRasterizerTest, AnOutlineBandTakesTheOutlineColour) {
 
 TEST(SpriteRasterizerTest, EveryShapeDrawsSomethingAndLeavesSomethingClear) {
     const Engine::Type& shapes = Engine::TypeOf<SpriteShape>();
-    ASSERT_EQ(shapes.EnumValues().size(), 20u);
+    ASSERT_EQ(shapes.EnumValues().size(), 21u);
     for (const auto& value : shapes.EnumValues()) {
         SCOPED_TRACE(value.name);
         const auto shape = static_cast<SpriteShape>(value.value);
@@ -59,6 +59,13 @@ TEST(SpriteRasterizerTest, EveryShapeDrawsSomethingAndLeavesSomethingClear) {
             EXPECT_LT(covered, 48 * 48 * 9 / 10);
         }
     }
+}
+
+TEST(SpriteRasterizerTest, DotsRunAcrossTheWidthAsTallAsThePictureWithAGapOfOneDot) {
+    const Image2D image = Engine::RasterizeSprite({.shape = SpriteShape::Dots, .width = 96, .height = 16},
+                                                  Engine::Color::white, Engine::Color::clear, 0);
+    for (const int column : {16, 48, 80}) EXPECT_EQ(PixelAt(image, column, 8).a, 255) << "a dot at " << column;
+    for (const int column : {1, 32, 64, 94}) EXPECT_EQ(PixelAt(image, column, 8).a, 0) << "a gap at " << column;
 }
 
 TEST(SpriteRasterizerTest, RefusesSizesOutsideTheLimits) {
