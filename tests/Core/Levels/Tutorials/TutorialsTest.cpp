@@ -115,6 +115,7 @@ protected:
 
 TEST_F(TutorialsTest, TheBandTutorialKeepsTheCannonAndSlicingOffUntilItsBandIsPlaced) {
     Load(0);
+    EXPECT_FALSE(Shown(*Visuals().HintButton())) << "hints come with the third level";
     EXPECT_FALSE(Engine::FindObjectsOfType<Core::Rubber::RubberSliceCollider>(true).front()->sceneObject().activeSelf());
     EXPECT_TRUE(Shown(Finger()));
     EXPECT_FALSE(Visuals().HoldToShootText()->activeSelf());
@@ -167,6 +168,7 @@ TEST_F(TutorialsTest, TheBandTutorialsFingerLoopStartsEachRoundAtTheFirstPinWith
 
 TEST_F(TutorialsTest, TheSliceTutorialWaitsForASliceAndLaterSlicesAreHarmless) {
     Load(1);
+    EXPECT_FALSE(Shown(*Visuals().HintButton()));
     HoldStillOnThePlayArea(2);
     EXPECT_EQ(Launched(), 0u);
     EXPECT_TRUE(Shown(Finger()));
