@@ -24,6 +24,8 @@ constexpr double kCutTime = 0.3;
 constexpr int kDragSteps = 10;
 constexpr double kBandSettles = 1.5;
 constexpr double kTapTime = 0.1;
+// The hint tutorial has darkened the HUD and shows the button with its finger.
+constexpr double kHintTutorialPoints = 2.0;
 constexpr double kNextLevel = 1.5;
 // Half the length of a slicing stroke across a band, in world units.
 constexpr float kCutHalfLength = 1.5f;
@@ -98,8 +100,7 @@ void LevelBot::PlanHintTap(double& time) {
     if (tutorials.empty() || buttons.empty()) return;
     Engine::RectTransform* rect = RectOf(*buttons.front());
     if (rect == nullptr) return;
-    // After the backdrop has darkened and the finger shows the button.
-    time += 2.0;
+    time += kHintTutorialPoints;
     planned_.push_back({{time, Engine::PointerPhase::Down, false, {}, {}}, rect});
     planned_.push_back({{time + kTapTime, Engine::PointerPhase::Up, false, {}, {}}, rect});
     time += kTapTime + kFirstGesture;

@@ -146,11 +146,20 @@ TEST_F(ElasticaTest, AnInputScriptPressesTheButtonAtItsTime) {
 }
 
 TEST_F(ElasticaTest, ABadInputScriptNamesTheFileAndThePlace) {
-    Write("bad.json", R"({"events": [{"t": 1, "type": "down", "screen": [1, 2]}, {"t": 2, "type": "hover", "screen": [1, 2]}]})");
-    const ProcessResult result = RunHeadless({"--frames", "1", "--input-script", File("bad.json").string()});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.errors.find("bad.json"), std::string::npos) << result.errors;
-    EXPECT_NE(result.errors.find("/events/1/type"), std::string::npos) << result.errors;
+    struct Case {
+        const char* events;
+        const char* place;
+    };
+    for (const Case c : {Case{R"([{"t": 1, "type": "down", "screen": [1, 2]}, {"t": 2, "type": "hover", "screen": [1, 2]}])",
+                              "/events/1/type"},
+                         Case{R"([{"t": 1, "type": "down", "ui": ""}])", "/events/0/ui"},
+                         Case{R"([{"t": 1, "type": "down", "ui": "Fire", "screen": [1, 2]}])", "/events/0: expected exactly one"}}) {
+        Write("bad.json", std::string(R"({"events": )") + c.events + "}");
+        const ProcessResult result = RunHeadless({"--frames", "1", "--input-script", File("bad.json").string()});
+        EXPECT_EQ(result.exitCode, 2) << c.events;
+        EXPECT_NE(result.errors.find("bad.json"), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find(c.place), std::string::npos) << result.errors;
+    }
 }
 
 TEST_F(ElasticaTest, TheWindowedBuildDrawsTheSamePictureAsAHeadlessRun) {
