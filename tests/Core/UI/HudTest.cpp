@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
+#include "UI/Screens/GameScreen.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Screen.h"
 #include "Engine/UI/Text.h"
 
 namespace {
@@ -178,6 +183,214 @@ TEST_F(HudTest, MoneyChangesWhileTheIndicatorIsOffShowWhenItIsBack) {
     money().Add(75);
     Hud("Safe/Money/Value").SetActive(true);
     EXPECT_EQ(TextOf("Safe/Money/Value"), "75");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped screens through the game's own buttons and flow, sampled frame
+// by frame while their animations play.
+class HudScreensTest : public HudTest {
+protected:
+    // A pointer press and release at the middle of a HUD element.
+    void Press(const std::string& path) {
+        const auto& rect = dynamic_cast<const Engine::RectTransform&>(Hud(path).transform());
+        Engine::Vector3 corners[4];
+        rect.GetWorldCorners(corners);
+        const Engine::Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+        auto& queue = engine().GetSubsystem<Engine::PointerQueue>();
+        queue.Push({Engine::PointerPhase::Down, {middle.x, middle.y}, 0});
+        Tick();
+        queue.Push({Engine::PointerPhase::Up, {middle.x, middle.y}, 0});
+    }
+    static Kestrow::UI::Screens::GameScreen& Screen(const std::string& path) {
+        return *Hud(path).GetComponent<Kestrow::UI::Screens::GameScreen>();
+    }
+    // Frames until the screen at `path` is open, at most `seconds`.
+    void RunUntilOpened(const std::string& path, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame) && !Screen(path).IsOpened(); ++frame) Tick();
+        ASSERT_TRUE(Screen(path).IsOpened()) << path;
+    }
+    struct Samples {
+        float firstScale = 0;
+        float peakScale = 0;
+        float lastScale = 0;
+        float firstAlpha = 0;
+        float lastAlpha = 0;
+    };
+    // Reads the panel's scale and the backdrop's alpha for `seconds`.
+    Samples Sample(const std::string& panel, const std::string& backdrop, float seconds) {
+        Samples samples;
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            Tick();
+            const float scale = Hud(panel).transform().localScale().y;
+            const float alpha = backdrop.empty() ? 0.0f : Hud(backdrop).GetComponent<Engine::Image>()->color().a;
+            if (frame == 0) {
+                samples.firstScale = scale;
+                samples.firstAlpha = alpha;
+            }
+            samples.peakScale = std::max(samples.peakScale, scale);
+            samples.lastScale = scale;
+            samples.lastAlpha = alpha;
+        }
+        return samples;
+    }
+};
+
+TEST_F(HudScreensTest, EveryScreenPopsInWithABackEaseAndShrinksAwayWhenItCloses) {
+    struct Case {
+        const char* screen;
+        const char* panel;
+        const char* backdrop;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto press = [this](const char* path) { return [this, path] { Press(path); }; };
+    const auto fire = [this] { cannon().StartSpawn(); };
+    const auto closeScreen = [](const char* path) { return [path] { Screen(path).Close(); }; };
+    const Case cases[] = {
+        {"HintsWindow", "HintsWindow/Panel", "HintsWindow/Backdrop",
+         press("Safe/HintButton"), press("HintsWindow/Panel/Close")},
+        {"Safe/Settings/Menu", "Safe/Settings/Menu", "",
+         press("Safe/Settings"), press("Safe/Settings")},
+        {"WinScreen", "WinScreen/Panel", "WinScreen/Backdrop",
+         fire, closeScreen("WinScreen")},
+        {"LoseScreen", "LoseScreen/Panel", "LoseScreen/Backdrop",
+         fire, closeScreen("LoseScreen")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        RestartEngine();
+        LevelLayout layout = std::string(c.screen) == "LoseScreen" ? MissingLevel() : LevelLayout{};
+        layout.minBalls = "[1, 2, 3, 4]";
+        LoadGame(layout);
+        Tick();
+        c.open();
+        RunUntilOpened(c.screen, 14);
+        const Samples opening = Sample(c.panel, c.backdrop, 0.7f);
+        EXPECT_LT(opening.firstScale, 0.9f) << "the panel starts small";
+        EXPECT_GT(opening.peakScale, 1.01f) << "the back ease overshoots";
+        EXPECT_NEAR(opening.lastScale, 1.0f, 1e-3f);
+        if (*c.backdrop != '\0') {
+            EXPECT_LT(opening.firstAlpha, 0.5f * opening.lastAlpha) << "the backdrop fades in";
+            EXPECT_GT(opening.lastAlpha, 0.5f);
+        }
+
+        c.close();
+        const Samples closing = Sample(c.panel, c.backdrop, 0.15f);
+        EXPECT_TRUE(Hud(c.screen).activeSelf()) << "a closing screen stays while it animates";
+        EXPECT_LT(closing.lastScale, 1.0f);
+        RunFor(0.5f);
+        EXPECT_FALSE(Hud(c.screen).activeSelf()) << "and switches itself off after its animations";
+        EXPECT_FALSE(Screen(c.screen).IsOpened());
+    }
+}
+
+TEST_F(HudScreensTest, TheWinScreenShowsItsStarsOneAfterAnotherCountsTheRewardAndSlidesItsButtonsIn) {
+    LevelLayout layout;
+    layout.minBalls = "[1, 2, 3, 4]";
+    LoadGame(layout);
+    cannon().StartSpawn();
+    RunUntilOpened("WinScreen", 10);
+    const auto starShown = [](int i) { return Hud("WinScreen/Panel/Stars/Star" + std::to_string(i)).activeSelf(); };
+    const auto& buttons = dynamic_cast<const Engine::RectTransform&>(Hud("WinScreen/Panel/FullStars").transform());
+    const float buttonsStartY = buttons.anchoredPosition().y;
+    const int reward = manager().LevelReward();
+    ASSERT_GT(reward, 10);
+
+    bool countedBetween = false;
+    std::vector<int> order;  // the stars in the order they appear
+    for (int frame = 0; frame < 120; ++frame) {
+        Tick();
+        for (int i = 0; i < 3; ++i) {
+            if (starShown(i) && std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+        }
+        const int counted = std::stoi(TextOf("WinScreen/Panel/Reward/Value"));
+        countedBetween = countedBetween || (counted > 0 && counted < reward);
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(countedBetween) << "the reward counts up";
+    EXPECT_EQ(TextOf("WinScreen/Panel/Reward/Value"), std::to_string(reward));
+    EXPECT_GT(buttons.anchoredPosition().y, buttonsStartY + 100) << "the buttons slid in from below";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(Hud("WinScreen/Panel/Stars/Star" + std::to_string(i)).transform().localScale().x, 1.0f, 1e-3f);
+    }
+}
+
+TEST_F(HudScreensTest, TheFireButtonShowsItIsHeldAndPulsesOnThePress) {
+    LoadGame(LevelLayout{});
+    Tick();
+    const auto& rect = dynamic_cast<const Engine::RectTransform&>(Hud("Safe/LaunchButton").transform());
+    Engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    const Engine::Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+    auto& queue = engine().GetSubsystem<Engine::PointerQueue>();
+    queue.Push({Engine::PointerPhase::Down, {middle.x, middle.y}, 0});
+    Tick(4);
+    EXPECT_TRUE(Hud("Safe/LaunchButton/Held").activeSelf());
+    EXPECT_GT(rect.localScale().x, 1.02f) << "the press pulse";
+    RunFor(1);
+    EXPECT_GT(cannon().BallsLaunched().size(), 0u);
+    EXPECT_NEAR(rect.localScale().x, 1.0f, 1e-3f);
+    queue.Push({Engine::PointerPhase::Up, {middle.x, middle.y}, 0});
+    Tick();
+    EXPECT_FALSE(Hud("Safe/LaunchButton/Held").activeSelf());
+}
+
+TEST_F(HudScreensTest, TheHudKeepsInsideTheSafeAreaAndOutOfItWithoutOne) {
+    // The corners of the HUD's fixed elements, in screen pixels.
+    const auto bounds = [] {
+        Engine::Rect all{1e9f, 1e9f, -2e9f, -2e9f};
+        float xMax = -1e9f;
+        float yMax = -1e9f;
+        for (const char* path : {"Safe/Settings", "Safe/LevelNumber", "Safe/Money", "Safe/HintButton", "Safe/LaunchButton"}) {
+            Engine::Vector3 corners[4];
+            dynamic_cast<const Engine::RectTransform&>(Hud(path).transform()).GetWorldCorners(corners);
+            for (const Engine::Vector3& corner : corners) {
+                all.x = std::min(all.x, corner.x);
+                all.y = std::min(all.y, corner.y);
+                xMax = std::max(xMax, corner.x);
+                yMax = std::max(yMax, corner.y);
+            }
+        }
+        all.width = xMax - all.x;
+        all.height = yMax - all.y;
+        return all;
+    };
+    Engine::Screen::SetSize(540, 1170);
+    LoadGame(LevelLayout{});
+    RunFor(1);  // the level number has slid in
+    const Engine::Rect unsafe = bounds();
+    EXPECT_GT(unsafe.yMax(), 1110) << "without a safe area the top bar reaches into the notch";
+    EXPECT_LT(unsafe.y, 60);
+
+    RestartEngine();
+    Engine::Screen::SetSize(540, 1170);
+    Engine::Screen::SetSafeArea({0, 60, 540, 1050});
+    LoadGame(LevelLayout{});
+    RunFor(1);
+    const Engine::Rect safe = bounds();
+    EXPECT_GE(safe.x, 0);
+    EXPECT_GE(safe.y, 60);
+    EXPECT_LE(safe.xMax(), 540);
+    EXPECT_LE(safe.yMax(), 1110);
+    EXPECT_GT(safe.yMax(), 1000) << "the top bar still sits at the top of the safe part";
+}
+
+TEST_F(HudScreensTest, WorldAnchoredCountersFollowTheirObjectsAfterAResize) {
+    LoadGame(LevelLayout{});
+    Tick();
+    const Engine::Vector3 before = Hud("BallsCollected").transform().position();
+    Engine::Screen::SetSize(1280, 720);
+    Tick();
+    const Engine::Transform& binTransform = bin().transform();
+    const Engine::Vector3 screen =
+        Engine::Camera::main()->WorldToScreenPoint(binTransform.position() - binTransform.forward());
+    const Engine::Vector3 after = Hud("BallsCollected").transform().position();
+    EXPECT_GT((after - before).magnitude(), 10.0f);
+    EXPECT_NEAR(after.x, screen.x, 0.5f);
+    EXPECT_NEAR(after.y, screen.y - 100, 0.5f) << "with its authored offset below the bin";
 }
 
 }  // namespace

@@ -75,6 +75,23 @@ TEST_F(OffscreenRenderingTest, UnlitSurfacesShowTheirColourOverTheBackground) {
     EXPECT_EQ(Pixel(2, 2), Color32(0, 0, 51));
 }
 
+TEST_F(OffscreenRenderingTest, ABackgroundWithABottomColourFadesFromTopToBottomBehindTheScene) {
+    Engine::Camera& camera = AddCamera({0, 0, -10});
+    camera.SetBackgroundColor(Color(0, 0, 0.8f));
+    camera.SetBackgroundBottomColor(Color(0.8f, 0, 0));
+    AddMesh(PrimitiveType::Cube, Vector3::zero, &AddMaterial(Color(0.2f, 0.4f, 0.6f), MaterialShader::Unlit));
+    EXPECT_EQ(PixelAfterFrame(kWidth / 2, kHeight / 2), Color32(51, 102, 153)) << "the scene draws over it";
+    const Color32 top = Pixel(2, kHeight - 1);
+    const Color32 middle = Pixel(2, kHeight / 2);
+    const Color32 bottom = Pixel(2, 0);
+    EXPECT_NEAR(top.b, 204, 3);
+    EXPECT_NEAR(top.r, 0, 3);
+    EXPECT_NEAR(bottom.r, 204, 3);
+    EXPECT_NEAR(bottom.b, 0, 3);
+    EXPECT_NEAR(middle.r, 102, 4);
+    EXPECT_NEAR(middle.b, 102, 4);
+}
+
 TEST_F(OffscreenRenderingTest, LitSurfacesAreBrighterTowardsTheLight) {
     AddCamera({0, 0, -6});
     AddMesh(PrimitiveType::Sphere, Vector3::zero, &AddMaterial(Color(0.8f, 0.8f, 0.8f)), {2, 2, 2});
