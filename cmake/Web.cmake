@@ -29,7 +29,7 @@ target_include_directories(SDL2::SDL2 INTERFACE "${ELASTICA_WEB_PREFIX}/include/
 
 set(ELASTICA_PLATFORM_LIBRARIES "")
 # The page packs the font beside the content.
-set(ELASTICA_FONT_PATH "/fonts/DejaVuSans.ttf")
+set(ELASTICA_FONT_PATH "/fonts/DejaVuSans-Bold.ttf")
 # clang 14 warns that it still takes the coroutine traits from std::experimental,
 # which is where libc++ 13 has them.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
@@ -53,6 +53,6 @@ function(elastica_web_page target)
         --shell-file "${CMAKE_SOURCE_DIR}/web/shell.html"
         --preload-file "${CMAKE_SOURCE_DIR}/content@/content"
         --preload-file "${CMAKE_SOURCE_DIR}/tests/input-scripts@/input-scripts"
-        --preload-file "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/fonts/DejaVuSans.ttf")
+        --preload-file "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
 endfunction()
