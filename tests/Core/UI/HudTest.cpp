@@ -264,6 +264,8 @@ TEST_F(HudScreensTest, EveryScreenPopsInWithABackEaseAndShrinksAwayWhenItCloses)
         RestartEngine();
         LevelLayout layout = std::string(c.screen) == "LoseScreen" ? MissingLevel() : LevelLayout{};
         layout.minBalls = "[1, 2, 3, 4]";
+        // The hint button shows from the third level on.
+        engine().storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, 2);
         LoadGame(layout);
         Tick();
         c.open();
