@@ -96,25 +96,7 @@ TEST_F(GameSoundsTest, EachCompletedStarPlaysItsOwnSoundOnce) {
     }
 }
 
-TEST_F(GameSoundsTest, TheWinScreenStarsChimeOneAfterAnother) {
-    Level layout;
-    layout.balls = 4;
-    layout.minBalls = "[1, 2, 3, 4]";
-    LoadGameWithFeedback(layout);
-    cannon().StartSpawn();
-    RunFor(8);
-    ASSERT_EQ(won_, 1);
-    const auto chimes = SoundsOf("ScreenStar");
-    ASSERT_EQ(chimes.size(), 3u) << "one chime per star of a three-star win";
-    for (std::size_t i = 0; i < chimes.size(); ++i) {
-        EXPECT_TRUE(chimes[i].clip->path().ends_with("ScreenStar" + std::to_string(i + 1) + ".asset.json"));
-        if (i > 0) {
-            EXPECT_GT(chimes[i].time, chimes[i - 1].time + 0.2f) << "star " << i + 1 << " comes after the one before";
-        }
-    }
-}
-
-TEST_F(GameSoundsTest, LaunchesDeathsAndTheWinSound) {
+TEST_F(GameSoundsTest, LaunchesDeathsTheWinSoundAndTheWinScreensStarChimes) {
     Level layout;
     layout.balls = 4;
     layout.minBalls = "[1, 2, 3, 4]";
@@ -125,6 +107,14 @@ TEST_F(GameSoundsTest, LaunchesDeathsAndTheWinSound) {
     EXPECT_EQ(SoundsOf("BallSpawn").size(), 4u);
     EXPECT_EQ(SoundsOf("Win").size(), 1u);
     EXPECT_TRUE(SoundsOf("BallDeath").empty());
+    const auto chimes = SoundsOf("ScreenStar");
+    ASSERT_EQ(chimes.size(), 3u) << "one chime per star of a three-star win";
+    for (std::size_t i = 0; i < chimes.size(); ++i) {
+        EXPECT_TRUE(chimes[i].clip->path().ends_with("ScreenStar" + std::to_string(i + 1) + ".asset.json"));
+        if (i > 0) {
+            EXPECT_GT(chimes[i].time, chimes[i - 1].time + 0.2f) << "star " << i + 1 << " comes after the one before";
+        }
+    }
 
 }
 
