@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
-// Counts calls of the global operator new in this program, so benchmarks can
-// report allocations per frame.
+// Counts the heap allocations of the whole process, at malloc level: every
+// call of malloc, calloc, realloc and the aligned allocators, so that
+// operator new (which reaches malloc), Bullet, SDL and SQLite all count.
+// Threads count too.
 namespace AllocationCounter {
 std::uint64_t Count();
 
