@@ -61,8 +61,9 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;  // the live body it is attached to; cleared by the world
     std::unique_ptr<btConvexInternalShape> shape_;
-    std::unique_ptr<btCollisionObject> queryObject_;   // in the query world: triggers and ray casts
-    std::unique_ptr<btCollisionObject> staticObject_;  // in the dynamics world, for a static solid
+    // The collider's own object in the world, for a trigger or a static solid
+    // (a body's solid collider is part of the body's shape instead).
+    std::unique_ptr<btCollisionObject> object_;
     std::uint64_t syncedVersion_ = 0;
     Vector3 fittedScale_;
 };

@@ -139,11 +139,30 @@ void PhysicsWorld::ApplyGravity(Rigidbody& body) {
     body.body_->setGravity(body.useGravity_ ? ToBullet(gravity_) : btVector3(0, 0, 0));
 }
 
-// After the solid colliders of a body changed: its bounds and inertia follow.
+// After the solid colliders of a body changed: its bounds and inertia follow,
+// and Bullet meets the collider's own shape where it is the only one and sits
+// at the body's centre, so that its dedicated contact algorithms apply. The
+// inertia stays the compound's either way.
 void PhysicsWorld::RefreshBodyShape(Rigidbody& body) {
-    body.shape_->recalculateLocalAabb();
+    btCompoundShape& compound = *body.shape_;
+    compound.recalculateLocalAabb();
+    btCollisionShape* wanted = &compound;
+    if (compound.getNumChildShapes() == 1 && compound.getChildTransform(0) == btTransform::getIdentity()) {
+        wanted = compound.getChildShape(0);
+    }
+    btRigidBody& bullet = *body.body_;
+    const bool inWorld = bullet.isInWorld();
+    if (bullet.getCollisionShape() != wanted) {
+        // A new shape needs new contact algorithms: the body's pairs go.
+        if (inWorld) dynamics_->removeRigidBody(&bullet);
+        bullet.setCollisionShape(wanted);
+        if (inWorld) {
+            dynamics_->addRigidBody(&bullet);
+            bullet.forceActivationState(DISABLE_DEACTIVATION);
+        }
+    }
     ApplyMass(body);
-    if (body.body_->isInWorld()) dynamics_->updateSingleAabb(body.body_.get());
+    if (inWorld) dynamics_->updateSingleAabb(&bullet);
 }
 
 // Before the step: a transform moved by code teleports its body; pending
@@ -183,9 +202,24 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
         body.velocity_ = FromBullet(bullet.getLinearVelocity());
         body.angularVelocity_ = FromBullet(bullet.getAngularVelocity());
     }
+    if (!body.isKinematic_) dynamics_->updateSingleAabb(&bullet);  // for the trigger pairs after the step
     body.movePosition_.reset();
     body.moveRotation_.reset();
     body.syncedVersion_ = transform.worldVersion();
+}
+
+// Between steps, for ray casts: a transform moved by code places its body at
+// once, as the next step would.
+void PhysicsWorld::SyncMovedBodies() {
+    for (Rigidbody* body : bodies_) {
+        const Transform& transform = body->transform();
+        if (transform.worldVersion() == body->syncedVersion_) continue;
+        const btTransform pose = ToBullet(transform.position(), transform.rotation());
+        body->body_->setWorldTransform(pose);
+        body->body_->setInterpolationWorldTransform(pose);
+        dynamics_->updateSingleAabb(body->body_.get());
+        body->syncedVersion_ = transform.worldVersion();
+    }
 }
 
 }  // namespace Engine

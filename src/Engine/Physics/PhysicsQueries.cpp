@@ -1,6 +1,6 @@
-// The physics world's queries: trigger overlaps after a step and ray casts,
-// both against the query world, where each collider is an object of its own.
-#include <btBulletCollisionCommon.h>
+// The physics world's queries: trigger overlaps after a step, tested exactly
+// for the broadphase's trigger pairs, and ray casts.
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include "Engine/Physics/BulletMath.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/ShapeOverlap.h"
 
 namespace Engine {
 
@@ -20,13 +22,26 @@ namespace {
 // Longer rays lose too much precision in Bullet's single-precision fractions.
 constexpr float kLongestRay = 100000;
 
-Collider& ColliderOf(const btCollisionObject& object) { return *static_cast<Collider*>(object.getUserPointer()); }
+bool OnLayers(std::uint32_t layers, const Collider& collider) {
+    return ((layers >> collider.sceneObject().layer()) & 1u) != 0;
+}
 
-bool Touching(const btPersistentManifold& manifold) {
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        if (manifold.getContactPoint(i).getDistance() <= 0) return true;
+// Calls `visit` with each collider of a broadphase object and its overlap
+// shape: a collider's own object, or each solid collider of a body.
+template <class Visit>
+void ForEachCollider(const btCollisionObject& object, Visit&& visit) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btTransform& pose = object.getWorldTransform();
+    if (!shape.isCompound()) {
+        visit(*static_cast<Collider*>(shape.getUserPointer()), detail::MakeOverlapShape(shape, pose));
+        return;
     }
-    return false;
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const btCollisionShape& child = *compound.getChildShape(i);
+        visit(*static_cast<Collider*>(child.getUserPointer()),
+              detail::MakeOverlapShape(child, pose * compound.getChildTransform(i)));
+    }
 }
 
 }  // namespace
@@ -36,17 +51,21 @@ bool Touching(const btPersistentManifold& manifold) {
 struct PhysicsWorld::RayCallback final : btCollisionWorld::RayResultCallback {
     RayCallback(int layerMask, std::vector<RawHit>* all) : layers(static_cast<std::uint32_t>(layerMask)), all(all) {}
 
+    // A body's colliders may sit on several layers: they are sorted out hit by hit.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider& collider = ColliderOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return ((layers >> collider.sceneObject().layer()) & 1u) != 0;
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object.getCollisionShape()->isCompound()) return true;
+        return OnLayers(layers, *ColliderAt(object, -1));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = ColliderAt(*result.m_collisionObject, child);
+        if (collider == nullptr || !OnLayers(layers, *collider)) return m_closestHitFraction;
         const btVector3 normal = normalInWorldSpace
                                      ? result.m_hitNormalLocal
                                      : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const RawHit hit{&ColliderOf(*result.m_collisionObject), static_cast<float>(result.m_hitFraction),
-                         FromBullet(normal)};
+        const RawHit hit{collider, static_cast<float>(result.m_hitFraction), FromBullet(normal)};
         if (all != nullptr) {
             all->push_back(hit);
             return m_closestHitFraction;
@@ -63,16 +82,26 @@ struct PhysicsWorld::RayCallback final : btCollisionWorld::RayResultCallback {
 };
 
 void PhysicsWorld::CollectTriggerOverlaps() {
-    queries_->performDiscreteCollisionDetection();
     overlaps_.clear();
-    const int manifolds = queryDispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold& manifold = *queryDispatcher_->getManifoldByIndexInternal(i);
-        if (!Touching(manifold)) continue;
-        Collider& a = ColliderOf(*manifold.getBody0());
-        Collider& b = ColliderOf(*manifold.getBody1());
-        if (FormsTriggerPair(a, b)) overlaps_.push_back({&a, &b});
+    const btBroadphasePairArray& pairs = dynamics_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        const bool trigger0 = (pair.m_pProxy0->m_collisionFilterGroup & btBroadphaseProxy::SensorTrigger) != 0;
+        const bool trigger1 = (pair.m_pProxy1->m_collisionFilterGroup & btBroadphaseProxy::SensorTrigger) != 0;
+        if (!trigger0 && !trigger1) continue;
+        CollectPairOverlaps(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                            *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     }
+}
+
+void PhysicsWorld::CollectPairOverlaps(const btCollisionObject& a, const btCollisionObject& b) {
+    ForEachCollider(a, [&](Collider& first, const detail::OverlapShape& firstShape) {
+        ForEachCollider(b, [&](Collider& second, const detail::OverlapShape& secondShape) {
+            if (FormsTriggerPair(first, second) && detail::Overlap(firstShape, secondShape)) {
+                overlaps_.push_back({&first, &second});
+            }
+        });
+    });
 }
 
 float PhysicsWorld::RayLength(const Ray& ray, float maxDistance) {
@@ -81,8 +110,9 @@ float PhysicsWorld::RayLength(const Ray& ray, float maxDistance) {
 }
 
 void PhysicsWorld::CastRay(const Ray& ray, float length, RayCallback& callback) {
+    SyncMovedBodies();
     SyncMovedColliders();
-    queries_->rayTest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction.normalized() * length), callback);
+    dynamics_->rayTest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction.normalized() * length), callback);
 }
 
 RaycastHit PhysicsWorld::MakeHit(const Ray& ray, float length, const RawHit& raw) {

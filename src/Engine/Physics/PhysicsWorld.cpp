@@ -25,10 +25,9 @@ namespace {
 constexpr int kSolverIterations = 20;
 constexpr std::size_t kInitialOverlaps = 256;
 constexpr std::size_t kInitialHits = 64;
-
-Collider& ColliderOf(const btBroadphaseProxy& proxy) {
-    return *static_cast<Collider*>(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserPointer());
-}
+// The broadphase group of triggers: their pairs are tested exactly after
+// the step and never reach Bullet's contact algorithms.
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -41,18 +40,47 @@ int FindChild(const btCompoundShape& compound, const btCollisionShape* shape) {
     return -1;
 }
 
-// Static objects never move on their own: they sleep, so the query world
-// updates their bounds only when they are placed.
-void SetQueryActivity(btCollisionObject& object, bool moving) {
-    object.forceActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+bool IsTrigger(const btBroadphaseProxy& proxy) { return (proxy.m_collisionFilterGroup & kTriggerGroup) != 0; }
+
+const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
 }
+
+// The body a broadphase object moves with: a body itself, or the body of a
+// collider's own object (nullptr when static).
+Rigidbody* BodyOf(const btCollisionObject& object) {
+    if (object.getInternalType() == btCollisionObject::CO_RIGID_BODY) {
+        return static_cast<Rigidbody*>(object.getUserPointer());
+    }
+    return static_cast<Collider*>(object.getUserPointer())->attachedRigidbody();
+}
+
+// Bullet's own pairing of solids, by group and mask.
+bool GroupsMeet(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return (a.m_collisionFilterGroup & b.m_collisionFilterMask) != 0 &&
+           (b.m_collisionFilterGroup & a.m_collisionFilterMask) != 0;
+}
+
+// Solid pairs go to Bullet's contact algorithms; trigger pairs do not.
+void SolidPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (IsTrigger(*pair.m_pProxy0) || IsTrigger(*pair.m_pProxy1)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Objects that never move on their own (triggers and static solids) sleep,
+// so the world updates their bounds only when Sync places them.
+void SetSleeping(btCollisionObject& object) { object.forceActivationState(ISLAND_SLEEPING); }
 
 }  // namespace
 
-// Lets the query world pair only colliders that can make a trigger contact.
-struct PhysicsWorld::TriggerFilter final : btOverlapFilterCallback {
+// Pairs solids as Bullet does; a trigger with anything that can make a
+// trigger contact with it: at least one side on a body, not both on one.
+struct PhysicsWorld::PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return FormsTriggerPair(ColliderOf(*a), ColliderOf(*b));
+        if (!IsTrigger(*a) && !IsTrigger(*b)) return GroupsMeet(*a, *b);
+        Rigidbody* bodyA = BodyOf(ObjectOf(*a));
+        Rigidbody* bodyB = BodyOf(ObjectOf(*b));
+        return (bodyA != nullptr || bodyB != nullptr) && bodyA != bodyB;
     }
 };
 
@@ -64,16 +92,13 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                           configuration_.get())),
-      triggerFilter_(std::make_unique<TriggerFilter>()),
-      queryDispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      queryBroadphase_(std::make_unique<btDbvtBroadphase>()),
-      queries_(std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(),
-                                                  configuration_.get())),
+      pairFilter_(std::make_unique<PairFilter>()),
       gravity_(runtime.project().gravity) {
     dynamics_->getSolverInfo().m_numIterations = kSolverIterations;
     dynamics_->setGravity(ToBullet(gravity_));
-    queries_->setForceUpdateAllAabbs(false);
-    queries_->getPairCache()->setOverlapFilterCallback(triggerFilter_.get());
+    dynamics_->setForceUpdateAllAabbs(false);
+    dynamics_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    dispatcher_->setNearCallback(SolidPairsOnly);
     overlaps_.reserve(kInitialOverlaps);
     hits_.reserve(kInitialHits);
 }
@@ -119,11 +144,9 @@ void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.world_ != nullptr) return;
-    if (!collider.shape_) collider.shape_ = collider.MakeShape();
-    if (!collider.queryObject_) {
-        collider.queryObject_ = std::make_unique<btCollisionObject>();
-        collider.queryObject_->setUserPointer(&collider);
-        collider.queryObject_->setCollisionShape(collider.shape_.get());
+    if (!collider.shape_) {
+        collider.shape_ = collider.MakeShape();
+        collider.shape_->setUserPointer(&collider);
     }
     collider.world_ = this;
     colliders_.push_back(&collider);
@@ -148,28 +171,31 @@ void PhysicsWorld::Rebind(Collider& collider) {
 void PhysicsWorld::Insert(Collider& collider) {
     collider.body_ = FindBodyFor(collider);
     Rigidbody* body = collider.body_;
-    const bool staticSolid = !collider.isTrigger_ && body == nullptr;
-    if (!collider.isTrigger_ && body != nullptr) {
+    const bool bodySolid = !collider.isTrigger_ && body != nullptr;
+    if (bodySolid) {
         body->shape_->addChildShape(btTransform::getIdentity(), collider.shape_.get());
-    }
-    if (staticSolid && !collider.staticObject_) {
-        collider.staticObject_ = std::make_unique<btCollisionObject>();
-        collider.staticObject_->setUserPointer(&collider);
-        collider.staticObject_->setCollisionShape(collider.shape_.get());
+    } else if (!collider.object_) {
+        collider.object_ = std::make_unique<btCollisionObject>();
+        collider.object_->setUserPointer(&collider);
+        collider.object_->setCollisionShape(collider.shape_.get());
     }
     Sync(collider, true);
-    if (staticSolid) {
-        dynamics_->addCollisionObject(collider.staticObject_.get(), btBroadphaseProxy::StaticFilter,
+    if (bodySolid) return;
+    btCollisionObject& object = *collider.object_;
+    if (collider.isTrigger_) {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        dynamics_->addCollisionObject(&object, kTriggerGroup, btBroadphaseProxy::AllFilter);
+    } else {
+        object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        dynamics_->addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    SetQueryActivity(*collider.queryObject_, body != nullptr);
-    queries_->addCollisionObject(collider.queryObject_.get());
+    SetSleeping(object);
 }
 
 void PhysicsWorld::Withdraw(Collider& collider) {
-    queries_->removeCollisionObject(collider.queryObject_.get());
-    if (collider.staticObject_ && collider.staticObject_->getBroadphaseHandle() != nullptr) {
-        dynamics_->removeCollisionObject(collider.staticObject_.get());
+    if (collider.object_ && collider.object_->getBroadphaseHandle() != nullptr) {
+        dynamics_->removeCollisionObject(collider.object_.get());
     }
     if (Rigidbody* body = collider.body_) {
         if (FindChild(*body->shape_, collider.shape_.get()) >= 0) {
@@ -190,31 +216,26 @@ void PhysicsWorld::Sync(Collider& collider, bool refit) {
     }
     const Quaternion objectRotation = transform.rotation();
     const Vector3 offset = Vector3::Scale(collider.center_, scale);
-    const btTransform pose =
-        ToBullet(transform.position() + objectRotation * offset, objectRotation * collider.shapeRotation());
-
-    collider.queryObject_->setWorldTransform(pose);
-    if (collider.queryObject_->getBroadphaseHandle() != nullptr) queries_->updateSingleAabb(collider.queryObject_.get());
-    if (!collider.isTrigger_) {
-        if (Rigidbody* body = collider.body_) {
-            btTransform local;
-            if (&body->sceneObject() == &collider.sceneObject()) {
-                local = ToBullet(offset, collider.shapeRotation());
-            } else {
-                const Transform& bodyTransform = body->transform();
-                local = ToBullet(bodyTransform.position(), bodyTransform.rotation()).inverse() * pose;
-            }
-            const int child = FindChild(*body->shape_, collider.shape_.get());
-            if (rescaled || !(body->shape_->getChildTransform(child) == local)) {
-                body->shape_->updateChildTransform(child, local, true);
-                RefreshBodyShape(*body);
-            }
+    Rigidbody* body = collider.body_;
+    if (!collider.isTrigger_ && body != nullptr) {
+        btTransform local;
+        if (&body->sceneObject() == &collider.sceneObject()) {
+            local = ToBullet(offset, collider.shapeRotation());
         } else {
-            collider.staticObject_->setWorldTransform(pose);
-            if (collider.staticObject_->getBroadphaseHandle() != nullptr) {
-                dynamics_->updateSingleAabb(collider.staticObject_.get());
-            }
+            const Transform& bodyTransform = body->transform();
+            local = ToBullet(bodyTransform.position(), bodyTransform.rotation()).inverse() *
+                    ToBullet(transform.position() + objectRotation * offset, objectRotation * collider.shapeRotation());
         }
+        const int child = FindChild(*body->shape_, collider.shape_.get());
+        if (rescaled || !(body->shape_->getChildTransform(child) == local)) {
+            body->shape_->updateChildTransform(child, local, true);
+            RefreshBodyShape(*body);
+        }
+    } else {
+        btCollisionObject& object = *collider.object_;
+        object.setWorldTransform(
+            ToBullet(transform.position() + objectRotation * offset, objectRotation * collider.shapeRotation()));
+        if (object.getBroadphaseHandle() != nullptr) dynamics_->updateSingleAabb(&object);
     }
     collider.syncedVersion_ = transform.worldVersion();
 }
@@ -223,6 +244,16 @@ void PhysicsWorld::SyncMovedColliders() {
     for (Collider* collider : colliders_) {
         if (collider->transform().worldVersion() != collider->syncedVersion_) Sync(*collider, false);
     }
+}
+
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int child) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        if (child < 0 || child >= compound.getNumChildShapes()) return nullptr;
+        shape = compound.getChildShape(child);
+    }
+    return static_cast<Collider*>(shape->getUserPointer());
 }
 
 Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) const {

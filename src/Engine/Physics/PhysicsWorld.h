@@ -15,11 +15,12 @@
 class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btCollisionObject;
-class btCollisionWorld;
+class btCollisionShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
+class btTransform;
 struct btOverlapFilterCallback;
 
 namespace Engine {
@@ -33,11 +34,13 @@ class Runtime;
 // that are enabled and active (they enter and leave it themselves), stepped
 // once per fixed step. Obtain it with Current().GetSubsystem<PhysicsWorld>().
 //
-// Two Bullet worlds work together: a dynamics world simulates the bodies, the
-// solid colliders and the joints; a query world holds every collider on its
-// own (triggers too) for trigger contacts and ray casts, so that each contact
-// and hit names exactly one collider. Gravity and the step come from the
-// project settings.
+// One Bullet world holds everything in one broadphase: bodies (their solid
+// colliders are the body's shape: the collider's own shape when it is the only
+// one and sits at the body's centre, else a compound of them), static solid
+// colliders and triggers, each trigger an object of its own. Bullet simulates
+// the solid pairs; trigger pairs take no part in the simulation and are
+// tested exactly after the step (ShapeOverlap). Each contact and ray hit names
+// exactly one collider. Gravity and the step come from the project settings.
 class PhysicsWorld : public Subsystem {
 public:
     explicit PhysicsWorld(Runtime& runtime);
@@ -60,7 +63,7 @@ private:
     friend class Rigidbody;
     friend class HingeJoint;
 
-    struct TriggerFilter;
+    struct PairFilter;
     struct RayCallback;
     struct RawHit {
         Collider* collider;
@@ -82,6 +85,10 @@ private:
     // shape when the world scale changed or `refit`).
     void Sync(Collider& collider, bool refit);
     void SyncMovedColliders();
+    // Places bodies whose transforms code moved since the last step.
+    void SyncMovedBodies();
+    // The collider that a Bullet object and, for a compound, its child stand for.
+    static Collider* ColliderAt(const btCollisionObject& object, int child);
     Rigidbody* FindBodyFor(const Collider& collider) const;
     static bool FormsTriggerPair(const Collider& a, const Collider& b);
 
@@ -108,6 +115,9 @@ private:
     void Disconnect(HingeJoint& joint);
 
     void CollectTriggerOverlaps();
+    // Adds the overlapping trigger pairs between the colliders of two
+    // broadphase objects to overlaps_.
+    void CollectPairOverlaps(const btCollisionObject& a, const btCollisionObject& b);
     // The length to cast a ray for, 0 when it can meet nothing.
     static float RayLength(const Ray& ray, float maxDistance);
     void CastRay(const Ray& ray, float length, RayCallback& callback);
@@ -119,10 +129,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-    std::unique_ptr<btOverlapFilterCallback> triggerFilter_;
-    std::unique_ptr<btCollisionDispatcher> queryDispatcher_;
-    std::unique_ptr<btBroadphaseInterface> queryBroadphase_;
-    std::unique_ptr<btCollisionWorld> queries_;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;  // parents before children
