@@ -1,81 +1,117 @@
-// The cost of a frame of a running level: the shipped cannon, bin, ball, pin
-// and band templates with 200 balls in flight at once, each integrating its
-// own flight and moving its kinematic body through the play-area trigger, and
-// two bands held taut between their pins across the balls' way.
+// The cost of frames of a running level, headless, with the allocations each
+// makes:
+// - a shipped level (the second: a band between two pins sends the balls
+//   into the bin) at the shipped cannon's pacing, with balls launched, bounced
+//   off the band and collected for the whole run;
+// - 50, 200 and 800 balls in flight that stay in flight: launched one per
+//   frame nearly straight up and bouncing on a band below, with the headless
+//   speed in simulated seconds per wall second;
+// - a restart: the shipped game scene loaded again and its level created, as
+//   the restart button does, in frames of the 200-ball level measured before it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "Core/BallHandling/Ball.h"
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
+#include "Engine/Audio/AudioBackend.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Platform/StoredSettings.h"
 #include "support/AllocationCounter.h"
+#include "support/SyncCounter.h"
 
 namespace {
 
-constexpr int kBalls = 200;
 constexpr float kFrame = 1.0f / 60.0f;
+// The mean cost of a frame of the 200-ball level, for the restart's figure.
+double ballFrameSeconds = 0;
 
-// Launches one ball per frame, with lifetimes and a play area large enough
-// that none ends while the frames are measured.
-void WriteBenchLevel(Engine::ContentDatabase& content) {
-    content.LoadText("bench/Launch.asset.json", R"({"type": "Core.BallHandling.BallSpawnSettings",
-        "fields": {"_speed": 10, "_spawnCooldown": 0, "_maxLifetime": 100000}})");
-    content.LoadText("bench/Ball.template.json", R"({"template": "templates/Ball.template.json",
-        "overrides": [{"path": "", "type": "Core.BallHandling.Ball",
-                       "fields": {"_ballSpawnSettings": {"asset": "bench/Launch.asset.json"}}}]})");
-    content.LoadText("bench/Level.template.json", R"({
-      "name": "BenchLevel",
-      "components": [
-        {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
-        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"},
-                                                           "_levelHints": {"ref": "."}}},
-        {"type": "Core.Levels.LevelHints", "fields": {"_hintsConfig": {"asset": "assets/HintsConfig.asset.json"}}},
-        {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [
-          {"Pin0": {"ref": "Pin A"}, "Pin1": {"ref": "Pin B"}}, {"Pin0": {"ref": "Pin C"}, "Pin1": {"ref": "Pin D"}}]}}
-      ],
-      "children": [
-        {"template": "templates/Cannon.template.json", "name": "Cannon",
-         "transform": {"position": [0, 0, 0], "rotation": [0, 0, 80]},
-         "overrides": [{"path": "", "type": "Core.BallHandling.BallSpawner", "fields": {
-            "_ballSpawnSettings": {"asset": "bench/Launch.asset.json"},
-            "_ballTemplate": {"template": "bench/Ball.template.json"}}}]},
-        {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": [0, -100000, 0]}},
-        {"template": "templates/Pin.template.json", "name": "Pin A", "transform": {"position": [-4, 3, 0]}},
-        {"template": "templates/Pin.template.json", "name": "Pin B", "transform": {"position": [4, 4, 0]}},
-        {"template": "templates/Pin.template.json", "name": "Pin C", "transform": {"position": [-6, -3, 0]}},
-        {"template": "templates/Pin.template.json", "name": "Pin D", "transform": {"position": [6, -2, 0]}},
-        {"template": "templates/PlayArea.template.json", "name": "PlayArea",
-         "overrides": [{"path": "", "type": "Engine.BoxCollider", "fields": {"size": [100000, 100000, 100]}}]}
-      ]
-    })");
+std::filesystem::path ContentFolder() { return std::filesystem::path(ELASTICA_SOURCE_DIR) / "content"; }
+
+Engine::RuntimeOptions BenchOptions(const char* name) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(data);
+    Engine::RuntimeOptions options;
+    options.dataDirectory = data;
+    return options;
+}
+
+// Mixes like a sound device and keeps no record of what played (the silent
+// backend of headless runs keeps every sound for tests).
+class DeviceLikeAudio : public Engine::AudioBackend {
+public:
+    int sampleRate() const override { return kRate; }
+    int FramesToMix(float deltaSeconds) override { return static_cast<int>(deltaSeconds * kRate); }
+    void Submit(std::span<const float>) override {}
+
+private:
+    static constexpr int kRate = 48000;
+};
+
+// A level config of `balls` balls on `levelTemplate`, listed alone.
+void WriteLevelList(Engine::ContentDatabase& content, int balls, const std::string& levelTemplate) {
     content.LoadText("bench/Config.asset.json", R"({"type": "Core.Levels.LevelConfig", "fields": {
-        "_balls": 200, "_minBalls": [1, 2, 3, 4], "_reward": [1, 2, 3, 4],
-        "_levelTemplate": {"template": "bench/Level.template.json"},
+        "_balls": )" + std::to_string(balls) + R"(, "_minBalls": [1, 2, 3, 4], "_reward": [1, 2, 3, 4],
+        "_levelTemplate": {"template": ")" + levelTemplate + R"("},
         "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}]}})");
     content.LoadText("bench/List.asset.json", R"({"type": "Core.Levels.LevelList",
         "fields": {"_levelConfigs": [{"asset": "bench/Config.asset.json"}]}})");
 }
 
-}  // namespace
+// A cannon above the start of a long band, launching one ball per frame up
+// and along it; nothing ends a ball, and each bounces on along the band for
+// longer than a run lasts. The balls spread along the band as they are
+// launched, so their density stays the same for any number of balls.
+constexpr float kFloorStart = -20;
+constexpr float kFloorEnd = 600;
+constexpr float kFloorHeight = -6;
 
-static void BM_LevelFrame(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "elastica-game-bench";
-    std::filesystem::remove_all(data);
-    Engine::RuntimeOptions options;
-    options.dataDirectory = data;
-    Engine::Runtime engine(std::move(options));
-    Engine::ContentDatabase& content =
-        Engine::ContentDatabase::Open(engine, std::filesystem::path(ELASTICA_SOURCE_DIR) / "content");
-    content.LoadProject();
-    WriteBenchLevel(content);
-    auto& scene = static_cast<Engine::ObjectTemplate&>(content.LoadText("bench/Game.scene.json", R"({"objects": [
+void WriteFloorLevel(Engine::ContentDatabase& content) {
+    content.LoadText("bench/Launch.asset.json", R"({"type": "Core.BallHandling.BallSpawnSettings",
+        "fields": {"_speed": 12, "_spawnCooldown": 0, "_maxLifetime": 100000}})");
+    content.LoadText("bench/Ball.template.json", R"({"template": "templates/Ball.template.json",
+        "overrides": [{"path": "", "type": "Core.BallHandling.Ball",
+                       "fields": {"_ballSpawnSettings": {"asset": "bench/Launch.asset.json"}}}]})");
+    const std::string floor = std::to_string(kFloorHeight);
+    content.LoadText("bench/Floor.template.json", R"({
+      "name": "Floor",
+      "components": [
+        {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
+        {"type": "Core.Levels.LevelObjectsInfo", "fields": {"_ballBin": {"ref": "Bin"}, "_ballSpawner": {"ref": "Cannon"},
+                                                           "_levelHints": {"ref": "."}}},
+        {"type": "Core.Levels.LevelHints", "fields": {"_hintsConfig": {"asset": "assets/HintsConfig.asset.json"}}},
+        {"type": "Core.Rubber.BuiltInRubberList", "fields": {"_pinPairs": [
+          {"Pin0": {"ref": "Pin Left"}, "Pin1": {"ref": "Pin Right"}}]}}
+      ],
+      "children": [
+        {"template": "templates/Cannon.template.json", "name": "Cannon",
+         "transform": {"position": [0, -2, 0], "rotation": [0, 0, 60]},
+         "overrides": [{"path": "", "type": "Core.BallHandling.BallSpawner", "fields": {
+            "_ballSpawnSettings": {"asset": "bench/Launch.asset.json"},
+            "_ballTemplate": {"template": "bench/Ball.template.json"}}}]},
+        {"template": "templates/Bin.template.json", "name": "Bin", "transform": {"position": [0, -100000, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin Left", "transform": {"position": [)" + std::to_string(kFloorStart) + ", " + floor + R"(, 0]}},
+        {"template": "templates/Pin.template.json", "name": "Pin Right", "transform": {"position": [)" + std::to_string(kFloorEnd) + ", " + floor + R"(, 0]}},
+        {"template": "templates/PlayArea.template.json", "name": "PlayArea",
+         "overrides": [{"path": "", "type": "Engine.BoxCollider", "fields": {"size": [100000, 100000, 100]}}]}
+      ]
+    })");
+}
+
+// The services a level needs, with the bench's level list.
+const Engine::ObjectTemplate& WriteComposition(Engine::ContentDatabase& content) {
+    return static_cast<Engine::ObjectTemplate&>(content.LoadText("bench/Game.scene.json", R"({"objects": [
         {"name": "Composition",
          "components": [
            {"type": "Kestrow.DIFramework.RootDependencyContainer"},
@@ -97,27 +133,133 @@ static void BM_LevelFrame(benchmark::State& state) {
              {"type": "Kestrow.DIFramework.Resolver", "fields": {"_dependencySource": "All"}},
              {"type": "Core.Levels.LevelManager", "fields": {
                "_levelList": {"asset": "bench/List.asset.json"}, "_levelNumberAfterLast": 0}}]}]}]})"));
-    auto* manager = Engine::InstantiateAll(scene).front()->GetComponentInChildren<Core::Levels::LevelManager>();
-    Core::BallHandling::BallSpawner& cannon = *manager->BallSpawner();
-    cannon.StartSpawn();
-    while (cannon.BallsLeft() > 0) engine.Tick(kFrame);
-    engine.Tick(kFrame);
+}
 
-    int launched = 0;
-    for (const auto& ball : cannon.BallsLaunched()) launched += ball->IsDead() || ball->IsCollected() ? 0 : 1;
-    if (launched != kBalls) {
-        state.SkipWithError("the bench level did not launch its balls");
-        return;
+// A level of the bench's level list, running headless.
+class LevelRun {
+public:
+    // `write` adds the level's own content before the level is built.
+    template <class Write>
+    LevelRun(int balls, const std::string& levelTemplate, Write&& write)
+        : engine_(BenchOptions("elastica-game-bench")), content_(Engine::ContentDatabase::Open(engine_, ContentFolder())) {
+        engine_.GetSubsystem<Engine::AudioSystem>().SetBackend(std::make_unique<DeviceLikeAudio>());
+        content_.LoadProject();
+        write(content_);
+        WriteLevelList(content_, balls, levelTemplate);
+        const Engine::ObjectTemplate& scene = WriteComposition(content_);
+        auto* manager = Engine::InstantiateAll(scene).front()->GetComponentInChildren<Core::Levels::LevelManager>();
+        cannon_ = manager->BallSpawner();
     }
 
-    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
-        engine.Tick(kFrame);
-    });
-    int flying = 0;
-    for (const auto& ball : cannon.BallsLaunched()) flying += ball->IsDead() || ball->IsCollected() ? 0 : 1;
-    state.counters["balls_in_flight"] = flying;
-    std::filesystem::remove_all(data);
+    Core::BallHandling::BallSpawner& cannon() { return *cannon_; }
+    void Frame() { engine_.Tick(kFrame); }
+
+    int Flying() const {
+        int flying = 0;
+        for (const auto& ball : cannon_->BallsLaunched()) flying += ball->IsDead() || ball->IsCollected() ? 0 : 1;
+        return flying;
+    }
+    int Collected() const {
+        int collected = 0;
+        for (const auto& ball : cannon_->BallsLaunched()) collected += ball->IsCollected() ? 1 : 0;
+        return collected;
+    }
+    // Balls over the floor band (or at most a ball's reach into it).
+    int AboveFloor() const;
+
+private:
+    Engine::Runtime engine_;
+    Engine::ContentDatabase& content_;
+    Core::BallHandling::BallSpawner* cannon_ = nullptr;
+};
+
+int LevelRun::AboveFloor() const {
+    int above = 0;
+    for (const auto& ball : cannon_->BallsLaunched()) {
+        const Engine::Vector3 at = ball->transform().position();
+        above += at.x > kFloorStart && at.x < kFloorEnd && at.y > kFloorHeight - 1 ? 1 : 0;
+    }
+    return above;
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Frames are a fixed number, so that the bank of balls lasts the whole run.
+constexpr int kShippedFrames = 3000;
+constexpr int kShippedWarmUp = 600;
+
+static void BM_ShippedLevelFrame(benchmark::State& state) {
+    const int balls = (kShippedFrames + kShippedWarmUp) / 6 + 20;  // the shipped cannon fires every 0.1 s
+    LevelRun run(balls, "levels/Level02.template.json", [](Engine::ContentDatabase&) {});
+    run.cannon().StartSpawn();
+    for (int i = 0; i < kShippedWarmUp; ++i) run.Frame();
+    const int collectedBefore = run.Collected();
+    const int launchedBefore = static_cast<int>(run.cannon().BallsLaunched().size());
+    double flying = 0;
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
+        run.Frame();
+        flying += run.Flying();
+    });
+    if (run.cannon().BallsLeft() == 0) state.SkipWithError("the cannon ran out of balls during the run");
+    state.counters["balls_launched"] = static_cast<double>(run.cannon().BallsLaunched().size()) - launchedBefore;
+    state.counters["balls_collected"] = run.Collected() - collectedBefore;
+    state.counters["mean_balls_in_flight"] = flying / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShippedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(kShippedFrames);
+
+// Balls bouncing on a band lose a little height at each bounce: the run ends
+// long before the first ball stops bouncing.
+constexpr int kFlightFrames = 3000;
+
+static void BM_BallsInFlightFrame(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
+    LevelRun run(balls, "bench/Floor.template.json", WriteFloorLevel);
+    run.cannon().StartSpawn();
+    // Every ball launched, then long enough for every list to reach its size.
+    while (run.cannon().BallsLeft() > 0) run.Frame();
+    for (int i = 0; i < 600; ++i) run.Frame();
+    if (run.Flying() != balls) {
+        state.SkipWithError("the bench level did not keep its balls in flight");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] { run.Frame(); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double iterations = static_cast<double>(state.iterations());
+    if (balls == 200) ballFrameSeconds = seconds / iterations;
+    state.counters["times_real_time"] = iterations * kFrame / seconds;
+    state.counters["balls_in_flight"] = run.Flying();
+    state.counters["balls_above_band"] = run.AboveFloor();
+}
+BENCHMARK(BM_BallsInFlightFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->Iterations(kFlightFrames);
+
+// The game scene is loaded again from the shipped content, as the restart
+// button does, and runs the frame in which its level is built.
+static void BM_Restart(benchmark::State& state) {
+    Engine::Runtime engine(BenchOptions("elastica-restart-bench"));
+    Engine::ContentDatabase::Open(engine, ContentFolder()).LoadProject();
+    engine.storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, 2);
+    engine.sceneManager().LoadNow(0);
+    for (int i = 0; i < 600 && engine.sceneManager().activeSceneIndex() != 1; ++i) engine.Tick(kFrame);
+    if (engine.sceneManager().activeSceneIndex() != 1) {
+        state.SkipWithError("the bootstrap scene did not load the game scene");
+        return;
+    }
+    auto restart = [&] {
+        Engine::SceneManager::LoadScene(1);
+        engine.Tick(kFrame);
+        engine.Tick(kFrame);
+    };
+    for (int i = 0; i < 3; ++i) restart();
+    const std::uint64_t syncsBefore = SyncCounter::MainThreadSyncs();
+    const auto start = std::chrono::steady_clock::now();
+    AllocationCounter::CountPerIteration(state, "allocs_per_restart", restart);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["main_thread_syncs_per_restart"] =
+        static_cast<double>(SyncCounter::MainThreadSyncs() - syncsBefore) / iterations;
+    if (ballFrameSeconds > 0) state.counters["in_200_ball_frames"] = seconds / iterations / ballFrameSeconds;
+}
+BENCHMARK(BM_Restart)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

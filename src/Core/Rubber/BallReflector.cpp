@@ -32,8 +32,14 @@ bool BallReflector::TryContact(const BallHandling::Ball& ball, Engine::Vector3& 
     }
     Bumped.Raise();
     normal = transform().up();
+    // A contact older than the invalidation time no longer counts: its
+    // entry is taken over, so the list stays as long as the contacts at once.
+    if (last == _alreadyContacted.end()) {
+        last = std::find_if(_alreadyContacted.begin(), _alreadyContacted.end(),
+                            [&](const auto& entry) { return now - entry.second > _invalidationTime; });
+    }
     if (last != _alreadyContacted.end()) {
-        last->second = now;
+        *last = {&ball, now};
     } else {
         _alreadyContacted.emplace_back(&ball, now);
     }

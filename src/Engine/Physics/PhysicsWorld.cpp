@@ -25,6 +25,9 @@ namespace {
 constexpr int kSolverIterations = 20;
 constexpr std::size_t kInitialOverlaps = 256;
 constexpr std::size_t kInitialHits = 64;
+// Room for the broadphase's tree walks, which otherwise grow their stacks
+// now and then as the trees deepen (in the middle of a frame).
+constexpr int kTreeWalkStack = 8192;
 // The broadphase group of triggers: their pairs are tested exactly after
 // the step and never reach Bullet's contact algorithms.
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
@@ -99,6 +102,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     dispatcher_->setNearCallback(SolidPairsOnly);
+    for (btDbvt& tree : static_cast<btDbvtBroadphase&>(*broadphase_).m_sets) tree.m_stkStack.reserve(kTreeWalkStack);
     overlaps_.reserve(kInitialOverlaps);
     hits_.reserve(kInitialHits);
 }
