@@ -1,8 +1,8 @@
 // The cost of frames of a running level, headless, with the allocations each
 // makes:
-// - a shipped level (the second: a band between two pins sends the balls
-//   into the bin) at the shipped cannon's pacing, with balls launched, bounced
-//   off the band and collected for the whole run;
+// - a shipped level in the shipped game scene (the second, whose band stands
+//   in the balls' way until the player slices it) at the shipped cannon's
+//   pacing, with balls launched and bounced off the band for the whole run;
 // - 50, 200 and 800 balls in flight that stay in flight: launched one per
 //   frame nearly straight up and bouncing on a band below, with the headless
 //   speed in simulated seconds per wall second;
@@ -18,6 +18,7 @@
 #include "Core/BallHandling/Ball.h"
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
+#include "Core/Rubber/BallReflector.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/ContentDatabase.h"
@@ -182,6 +183,39 @@ int LevelRun::AboveFloor() const {
     return above;
 }
 
+// The shipped game from its first scene, headless, with level `level` as
+// the stored level; `prepare` may replace content files before they are read.
+class GameRun {
+public:
+    template <class Prepare>
+    GameRun(const char* name, int level, Prepare&& prepare)
+        : engine_(BenchOptions(name)), content_(Engine::ContentDatabase::Open(engine_, ContentFolder())) {
+        content_.LoadProject();
+        prepare(content_);
+        engine_.storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, level);
+        engine_.sceneManager().LoadNow(0);
+        for (int i = 0; i < 600 && !InGame(); ++i) engine_.Tick(kFrame);
+        // The level's opening (its intro and the tutorial's first steps).
+        for (int i = 0; i < kOpeningFrames; ++i) engine_.Tick(kFrame);
+    }
+
+    Engine::Runtime& engine() { return engine_; }
+    // Whether the game scene runs, with its level built.
+    bool InGame() {
+        return engine_.sceneManager().activeSceneIndex() == kGameScene &&
+               !Engine::FindObjectsOfType<Core::BallHandling::BallSpawner>().empty();
+    }
+    Core::BallHandling::BallSpawner& cannon() { return *Engine::FindObjectsOfType<Core::BallHandling::BallSpawner>().front(); }
+    void Frame() { engine_.Tick(kFrame); }
+
+    static constexpr int kGameScene = 1;
+    static constexpr int kOpeningFrames = 120;
+
+private:
+    Engine::Runtime engine_;
+    Engine::ContentDatabase& content_;
+};
+
 }  // namespace
 
 // Frames are a fixed number, so that the bank of balls lasts the whole run.
@@ -189,21 +223,62 @@ constexpr int kShippedFrames = 3000;
 constexpr int kShippedWarmUp = 600;
 
 static void BM_ShippedLevelFrame(benchmark::State& state) {
+    // The shipped config of level 2 with balls enough for the run.
     const int balls = (kShippedFrames + kShippedWarmUp) / 6 + 20;  // the shipped cannon fires every 0.1 s
-    LevelRun run(balls, "levels/Level02.template.json", [](Engine::ContentDatabase&) {});
-    run.cannon().StartSpawn();
+    GameRun run("elastica-game-bench", 1, [&](Engine::ContentDatabase& content) {
+        content.LoadText("levels/Level02Config.asset.json", R"({"type": "Core.Levels.LevelConfig", "fields": {
+            "_balls": )" + std::to_string(balls) + R"(, "_minBalls": [4, 6, 8, 10], "_reward": [10, 20, 30, 40],
+            "_levelTemplate": {"template": "levels/Level02.template.json"},
+            "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
+            "_cutRubberTemplate": {"template": "templates/CutRubberBand.template.json"},
+            "_ballMaterials": [
+              {"asset": "assets/materials/BallCoral.asset.json"}, {"asset": "assets/materials/BallSun.asset.json"},
+              {"asset": "assets/materials/BallMint.asset.json"}, {"asset": "assets/materials/BallSky.asset.json"}]}})");
+    });
+    if (!run.InGame()) {
+        state.SkipWithError("the game scene did not build level 2");
+        return;
+    }
+    run.engine().GetSubsystem<Engine::AudioSystem>().SetBackend(std::make_unique<DeviceLikeAudio>());
+    // The level's tutorial holds the cannon until its gesture is made: the
+    // cannon fires at once instead, as after the tutorial.
+    Core::BallHandling::BallSpawner& cannon = run.cannon();
+    // Balls that end stay in the world until the level ends, so a run of many
+    // balls keeps growing the world's lists: the world meets every ball of the
+    // bank once first (Bullet's recycled blocks and the lists reach the size
+    // the run needs), as an earlier play of so long a level would have done.
+    for (Core::BallHandling::Ball* ball : Engine::FindObjectsOfType<Core::BallHandling::Ball>(true)) {
+        ball->sceneObject().SetActive(true);
+    }
+    for (Core::BallHandling::Ball* ball : Engine::FindObjectsOfType<Core::BallHandling::Ball>(true)) {
+        ball->sceneObject().SetActive(false);
+    }
+    cannon.SetEnabled(true);
+    cannon.StartSpawn();
     for (int i = 0; i < kShippedWarmUp; ++i) run.Frame();
-    const int collectedBefore = run.Collected();
-    const int launchedBefore = static_cast<int>(run.cannon().BallsLaunched().size());
-    double flying = 0;
+    auto count = [&](auto&& counts) {
+        int n = 0;
+        for (const auto& ball : cannon.BallsLaunched()) n += counts(*ball) ? 1 : 0;
+        return n;
+    };
+    auto collected = [](const Core::BallHandling::Ball& ball) { return ball.IsCollected(); };
+    auto flying = [](const Core::BallHandling::Ball& ball) { return !ball.IsCollected() && !ball.IsDead(); };
+    int reflections = 0;
+    for (Core::Rubber::BallReflector* reflector : Engine::FindObjectsOfType<Core::Rubber::BallReflector>()) {
+        reflector->Bumped.Subscribe(&reflections, [&reflections] { ++reflections; });
+    }
+    const int collectedBefore = count(collected);
+    const auto launchedBefore = static_cast<double>(cannon.BallsLaunched().size());
+    double inFlight = 0;
     AllocationCounter::CountPerIteration(state, "allocs_per_frame", [&] {
         run.Frame();
-        flying += run.Flying();
+        inFlight += count(flying);
     });
-    if (run.cannon().BallsLeft() == 0) state.SkipWithError("the cannon ran out of balls during the run");
-    state.counters["balls_launched"] = static_cast<double>(run.cannon().BallsLaunched().size()) - launchedBefore;
-    state.counters["balls_collected"] = run.Collected() - collectedBefore;
-    state.counters["mean_balls_in_flight"] = flying / static_cast<double>(state.iterations());
+    if (cannon.BallsLeft() == 0) state.SkipWithError("the cannon ran out of balls during the run");
+    state.counters["balls_launched"] = static_cast<double>(cannon.BallsLaunched().size()) - launchedBefore;
+    state.counters["balls_collected"] = count(collected) - collectedBefore;
+    state.counters["band_reflections"] = reflections;
+    state.counters["mean_balls_in_flight"] = inFlight / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ShippedLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(kShippedFrames);
 
@@ -236,19 +311,15 @@ BENCHMARK(BM_BallsInFlightFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::k
 // The game scene is loaded again from the shipped content, as the restart
 // button does, and runs the frame in which its level is built.
 static void BM_Restart(benchmark::State& state) {
-    Engine::Runtime engine(BenchOptions("elastica-restart-bench"));
-    Engine::ContentDatabase::Open(engine, ContentFolder()).LoadProject();
-    engine.storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, 2);
-    engine.sceneManager().LoadNow(0);
-    for (int i = 0; i < 600 && engine.sceneManager().activeSceneIndex() != 1; ++i) engine.Tick(kFrame);
-    if (engine.sceneManager().activeSceneIndex() != 1) {
+    GameRun run("elastica-restart-bench", 1, [](Engine::ContentDatabase&) {});
+    if (!run.InGame()) {
         state.SkipWithError("the bootstrap scene did not load the game scene");
         return;
     }
     auto restart = [&] {
-        Engine::SceneManager::LoadScene(1);
-        engine.Tick(kFrame);
-        engine.Tick(kFrame);
+        Engine::SceneManager::LoadScene(GameRun::kGameScene);
+        run.Frame();
+        run.Frame();
     };
     for (int i = 0; i < 3; ++i) restart();
     const std::uint64_t syncsBefore = SyncCounter::MainThreadSyncs();
