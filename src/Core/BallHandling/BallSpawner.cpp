@@ -14,6 +14,13 @@
 
 namespace Core::BallHandling {
 
+namespace {
+// A launch due within this many seconds is due now: frame times subtracted in
+// float precision leave a trace of the interval where exact ones leave none
+// (six frames at 60 per second would otherwise wait for a seventh).
+constexpr float kDueTolerance = 1e-4f;
+}  // namespace
+
 void BallSpawner::Construct(Levels::LevelManager* levelManager) { _levelManager = levelManager; }
 
 void BallSpawner::StartSpawn() {
@@ -49,7 +56,7 @@ void BallSpawner::Update() {
         return;
     }
     _timeTillNextSpawn -= Engine::Time::deltaTime();
-    if (_timeTillNextSpawn <= 0.0f && _isSpawning) LaunchNext();
+    if (_timeTillNextSpawn <= kDueTolerance && _isSpawning) LaunchNext();
 }
 
 void BallSpawner::LaunchNext() {

@@ -27,6 +27,8 @@ void StarsIndicatorDynamic::Awake() {
     LateUpdate();
     sceneObject().SetActive(false);
     _ballBin->BallCollected.Subscribe(this, &StarsIndicatorDynamic::OnBallCollected);
+    _levelManager->LevelWin.Subscribe(this, &StarsIndicatorDynamic::OnLevelEnded);
+    _levelManager->LevelLose.Subscribe(this, &StarsIndicatorDynamic::OnLevelEnded);
 }
 
 void StarsIndicatorDynamic::LateUpdate() {
@@ -35,9 +37,17 @@ void StarsIndicatorDynamic::LateUpdate() {
 
 void StarsIndicatorDynamic::OnDestroy() {
     if (_ballBin) _ballBin->BallCollected.Unsubscribe(this, &StarsIndicatorDynamic::OnBallCollected);
+    if (_levelManager) {
+        _levelManager->LevelWin.Unsubscribe(this, &StarsIndicatorDynamic::OnLevelEnded);
+        _levelManager->LevelLose.Unsubscribe(this, &StarsIndicatorDynamic::OnLevelEnded);
+    }
 }
 
+void StarsIndicatorDynamic::OnLevelEnded() { _isLevelEnded = true; }
+
 void StarsIndicatorDynamic::OnBallCollected() {
+    // Balls that land after the end would show the stars again over the level's screens.
+    if (_isLevelEnded) return;
     const float x = _levelManager->GetRuntimeStarCount();
     if (x <= 0.0f) return;
     sceneObject().SetActive(true);

@@ -23,7 +23,8 @@ class LevelManager;
 namespace Core::UI {
 
 // The stars over the bin during play: shown once the level is won, each one
-// filling as the balls come in and pulsing when it is complete.
+// filling as the balls come in and pulsing when it is complete; balls that
+// land after the level has ended change nothing.
 class StarsIndicatorDynamic : public Engine::ScriptedComponent {
 public:
     void Construct(Engine::Camera* camera, Levels::LevelManager* levelManager);
@@ -35,6 +36,7 @@ public:
 private:
     ENGINE_REFLECT(StarsIndicatorDynamic)
     void OnBallCollected();
+    void OnLevelEnded();
     void Pulse(Engine::Image& star) const;
 
     std::vector<Engine::Ref<Engine::Image>> stars = std::vector<Engine::Ref<Engine::Image>>(3);
@@ -42,6 +44,7 @@ private:
     float _scaledStar = 1.4f;
     float _scaleDuration = 0.1f;
     bool _starsMaxReached = false;
+    bool _isLevelEnded = false;
     Engine::Ref<BallHandling::BallBin> _ballBin;
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Levels::LevelManager> _levelManager;

@@ -102,6 +102,13 @@ TEST_F(HudTest, StarsShowAndFillByTheRuntimeStarCount) {
     EXPECT_NEAR(Hud("Stars/Star0").GetComponent<Engine::Image>()->fillAmount(), 1.0f, 1e-4f);
 }
 
+TEST_F(HudTest, TheInPlayStarsStayHiddenUnderTheWinScreenWhileLateBallsLand) {
+    CollectAll(10, "[2, 4, 6, 8]");
+    EXPECT_EQ(won_, 1) << "won at the eighth ball, the last two landed after";
+    EXPECT_TRUE(Hud("WinScreen").activeSelf());
+    EXPECT_FALSE(Hud("Stars").activeSelf());
+}
+
 TEST_F(HudTest, TheWinScreenShowsTheFinalStarsRewardAndTheButtonsForThem) {
     struct Case {
         const char* minBalls;
