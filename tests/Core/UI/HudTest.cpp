@@ -9,12 +9,14 @@
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/GameLevelTest.h"
 #include "Core/GameSettings.h"
+#include "Core/ShippedContent.h"
 #include "Core/UI/HideUntilLevel.h"
 #include "Core/UI/SceneRestarter.h"
 #include "Core/UI/SettingsButton.h"
 #include "Core/UI/SoundSwitch.h"
 #include "Core/UI/StarsIndicatorDynamic.h"
 #include "Core/UI/TouchInputHandler.h"
+#include "Core/UI/UIButton.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
@@ -25,6 +27,7 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
 #include "UI/Screens/GameScreen.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Screen.h"
@@ -400,6 +403,27 @@ TEST_F(HudScreensTest, WorldAnchoredCountersFollowTheirObjectsAfterAResize) {
     EXPECT_GT((after - before).magnitude(), 10.0f);
     EXPECT_NEAR(after.x, screen.x, 0.5f);
     EXPECT_NEAR(after.y, screen.y - 100, 0.5f) << "with its authored offset below the bin";
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedButtonsTest : public EngineTest {};
+
+TEST_F(ShippedButtonsTest, EveryButtonOfEveryShippedSceneIsAPressButton) {
+    OpenShippedContent(engine());
+    Engine::SceneManager& scenes = engine().sceneManager();
+    ASSERT_GE(scenes.SceneCount(), 2);
+    int pressButtons = 0;
+    for (int index = 0; index < scenes.SceneCount(); ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(scenes.LoadNow(index));
+        EXPECT_TRUE(Engine::FindObjectsOfType<Engine::Button>(true).empty()) << "a button that acts on release";
+        pressButtons += static_cast<int>(Engine::FindObjectsOfType<Core::UI::UIButton>(true).size());
+        Tick();
+    }
+    EXPECT_GT(pressButtons, 10);
 }
 
 }  // namespace
