@@ -2,9 +2,10 @@
 # they need first.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench sanitize clean
+.PHONY: deps configure build test play bench sanitize web serve-web test-web clean
 
 deps:
 	./scripts/deps
@@ -30,5 +31,18 @@ sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The browser build: scripts/web-deps installs emscripten and Chromium and
+# builds the libraries for the browser (once) outside the source tree.
+web:
+	./scripts/web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	/usr/bin/python3 scripts/serve-web $(WEB_DIR)
+
+test-web: web build
+	/usr/bin/python3 tests/web/browser_test.py $(WEB_DIR) $(BUILD_DIR)/elastica
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)

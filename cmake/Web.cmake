@@ -42,17 +42,18 @@ function(elastica_web_page target)
     target_link_options(${target} PRIVATE
         -sALLOW_MEMORY_GROWTH=1
         -sINITIAL_MEMORY=134217728
-        -sSTACK_SIZE=1048576
+        -sTOTAL_STACK=1048576
         -sFETCH=1
         -sFORCE_FILESYSTEM=1
         -sEXIT_RUNTIME=0
         -sMINIFY_HTML=0
-        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
+        # SDL's audio resumes the page's audio context on the first touch.
+        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json"
         "-sEXPORTED_RUNTIME_METHODS=[callMain,FS]"
         -lidbfs.js
-        --shell-file "${CMAKE_SOURCE_DIR}/web/shell.html"
-        --preload-file "${CMAKE_SOURCE_DIR}/content@/content"
-        --preload-file "${CMAKE_SOURCE_DIR}/tests/input-scripts@/input-scripts"
-        --preload-file "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+        "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/input-scripts@/input-scripts"
+        "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html")
 endfunction()

@@ -21,4 +21,10 @@ public:
 // page finishes the body when its run is over.
 int RunFrameLoop(std::unique_ptr<LoopBody> body, int frameRate);
 
+// What `main` returns for a program whose work returned `status`. In a
+// browser a run handed to the page is not over yet when `main` returns; a
+// program that ended without one (a bad option, content that cannot load)
+// tells the page its status here.
+int ProgramStatus(int status);
+
 }  // namespace App

@@ -18,4 +18,6 @@ int RunFrameLoop(std::unique_ptr<LoopBody> body, int frameRate) {
     return body->Finish();
 }
 
+int ProgramStatus(int status) { return status; }
+
 }  // namespace App

@@ -86,6 +86,8 @@ const std::vector<OptionRow>& Table() {
         {"--hold-fire", "", "hold the Fire button from the start (a testing aid)",
          [](Options& o, std::string_view) { o.holdFire = true; }},
         {"--autoplay", "", "play by itself (the demo)", [](Options& o, std::string_view) { o.autoplay = true; }},
+        {"--fixed-dt", "", "advance a window's game by 1/60 s per frame, as headless runs do (repeatable runs)",
+         [](Options& o, std::string_view) { o.fixedDeltaTime = true; }},
         {"--window", "WxH", "the window or picture size in pixels, e.g. 540x960",
          [](Options& o, std::string_view v) {
              const std::vector<std::string_view> parts = Split(v, 'x');

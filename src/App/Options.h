@@ -31,6 +31,7 @@ struct Options {
     std::optional<int> level;  // the 0-based level number stored before the start
     bool holdFire = false;
     bool autoplay = false;
+    bool fixedDeltaTime = false;  // --fixed-dt
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
     std::optional<Engine::Rect> safeArea;

@@ -22,6 +22,14 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// In a browser the level lines go to the page's console, where tests and
+// curious players read them.
+#ifdef __EMSCRIPTEN__
+constexpr bool kReportsInWindow = true;
+#else
+constexpr bool kReportsInWindow = false;
+#endif
+
 }  // namespace
 
 Engine::RuntimeOptions Session::RuntimeOptionsOf(const Options& options) {
@@ -73,7 +81,7 @@ bool Session::Frame() {
 
 float Session::NextDeltaTime() {
     // A headless run is deterministic; a window measures the real frame time.
-    if (options_.headless) return kHeadlessFrame;
+    if (options_.headless || options_.fixedDeltaTime) return kHeadlessFrame;
     const auto now = std::chrono::steady_clock::now();
     const float deltaTime =
         lastFrameStart_ ? std::chrono::duration<float>(now - *lastFrameStart_).count() : kHeadlessFrame;
@@ -119,7 +127,8 @@ bool Session::Start() {
     }
     // Headless runs report the level events; the report follows every
     // scene load, the first one included.
-    levelReport_ = std::make_unique<LevelReport>(runtime_, options_.headless ? &out_ : nullptr, options_.holdFire);
+    levelReport_ = std::make_unique<LevelReport>(runtime_, options_.headless || kReportsInWindow ? &out_ : nullptr,
+                                                 options_.holdFire);
     if (options_.autoplay) drivers_.push_back(std::make_unique<LevelBot>(runtime_, project_.launch.demoLevels));
     if (!runtime_.sceneManager().LoadNow(0)) {
         errors_ << "elastica: the first scene cannot be loaded\n";

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "App/Application.h"
+#include "App/FrameLoop.h"
 #include "App/InputScript.h"
 #include "App/Options.h"
 #include "Engine/Content/ContentError.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
         App::Application application(App::Options::Parse(arguments));
@@ -28,3 +31,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return App::ProgramStatus(Run(argc, argv)); }
