@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Core/BallHandling/Ball.h"
@@ -157,6 +158,101 @@ TEST_F(ObstaclesTest, AMovingPlatformSlidesBetweenItsEdgesAndRestsAtEach) {
         RunFor(0.5f);
         EXPECT_NEAR(part.localPosition().x, c.first + (c.second - c.first) * 0.25f, 0.1f) << "a quarter into the next cycle";
     }
+}
+
+// The same components with balls flying into them through the physics world:
+// the trigger calls come from the world's steps, never by hand.
+class ObstaclesInFlightTest : public ObstaclesTest {
+protected:
+    // A shipped ball launched from `position` along `direction` at the shipped speed.
+    Ball& FlyingBall(const Vector3& position, const Vector3& direction) {
+        Engine::SceneObject& object = Engine::Instantiate(content_.LoadTemplate("templates/Ball.template.json"),
+                                                          position, Engine::Quaternion::LookRotation(direction));
+        Ball& ball = *object.GetComponent<Ball>();
+        ball.Launch();
+        ball.Died.Subscribe(this, [this] { ++died_; });
+        return ball;
+    }
+};
+
+TEST_F(ObstaclesInFlightTest, ABallFlyingThroughAPhysicsZoneIsSimulatedOnlyWhileInside) {
+    PhysicsSwitcher& zone = Zone("Zone");
+    zone.transform().SetLocalScale({4, 4, 4});
+    Ball& ball = FlyingBall({45, 50, 0}, Vector3::right);
+    bool simulatedInside = false;
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        const float x = ball.transform().position().x;
+        if (x > 48.5f && x < 51.5f) simulatedInside |= !ball.Rigidbody()->isKinematic();
+        if (x < 47.5f) {
+            EXPECT_TRUE(ball.Rigidbody()->isKinematic()) << "before the zone, at step " << step;
+        }
+    }
+    EXPECT_TRUE(simulatedInside);
+    EXPECT_GT(ball.transform().position().x, 53) << "it flew on through";
+    EXPECT_TRUE(ball.Rigidbody()->isKinematic()) << "its own flight again after leaving";
+    EXPECT_TRUE(zone.BallsInside().empty());
+}
+
+TEST_F(ObstaclesInFlightTest, AFanLiftsTheBallsBlownThroughItsZone) {
+    Place("Fan", R"({"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [6, 6, 6]}},
+        {"type": "Core.Obstacles.PhysicsSwitcher"},
+        {"type": "Core.Obstacles.Fan", "fields": {"_windPower": 20, "_rotatingFan": {"ref": "Blades"}}})",
+          R"([{"name": "Blades"}])");
+    Ball& ball = FlyingBall({45, 50, 0}, Vector3::right);
+    float lowest = 50;
+    float risingSpeed = -100;
+    for (int step = 0; step < 30; ++step) {
+        Step();
+        lowest = std::min(lowest, ball.transform().position().y);
+        if (!ball.Rigidbody()->isKinematic()) risingSpeed = std::max(risingSpeed, ball.Rigidbody()->velocity().y);
+    }
+    EXPECT_GT(risingSpeed, 1) << "the wind beats gravity inside the zone";
+    EXPECT_GT(ball.transform().position().y, lowest + 0.2f) << "the ball climbed again";
+}
+
+TEST_F(ObstaclesInFlightTest, ASpikeKillsTheBallThatFliesIntoIt) {
+    Place("Spike", R"({"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [1, 4, 4]}},
+                      {"type": "Core.Obstacles.Spike"})");
+    Ball& missing = FlyingBall({45, 58, 0}, Vector3::right);
+    Ball& ball = FlyingBall({45, 50, 0}, Vector3::right);
+    Step(40);
+    EXPECT_TRUE(ball.IsDead());
+    EXPECT_FALSE(missing.IsDead()) << "a ball passing above it lives";
+    EXPECT_EQ(died_, 1);
+}
+
+TEST_F(ObstaclesInFlightTest, ATrampolineThrowsAFallingBallBackUpAndSquashesItsModel) {
+    Engine::SceneObject& trampoline = Place("Trampoline", R"({"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [4, 0.5, 4]}},
+        {"type": "Core.Rubber.BallReflector", "fields": {"_boxCollider": {"ref": "."}}},
+        {"type": "Core.Obstacles.TrampolineBump", "fields": {"_modelTransform": {"ref": "Model"}}})",
+                                            R"([{"name": "Model", "transform": {"scale": [3, 3, 3]}}])");
+    const Engine::Transform& model = trampoline.transform().GetChild(0);
+    Ball& ball = FlyingBall({50, 53, 0}, Vector3::down);
+    float smallest = 3;
+    for (int step = 0; step < 40; ++step) {
+        Step();
+        smallest = std::min(smallest, model.localScale().x);
+    }
+    EXPECT_GT(ball.Velocity().y, 0) << "thrown back up";
+    EXPECT_GT(ball.transform().position().y, 51);
+    EXPECT_LT(smallest, 2.9f) << "the model squashed on the bump";
+    EXPECT_NEAR(model.localScale().x, 3.0f, 1e-3f) << "and came back";
+}
+
+TEST_F(ObstaclesInFlightTest, AMovingPlatformsReflectorTurnsBallsWhereItIsAndNotWhereItWas) {
+    Place("Platform", R"({"type": "Core.Obstacles.MovingPlatform", "fields": {"_movingPart": {"ref": "Part"}}})",
+          R"([{"name": "Part", "components": [
+                {"type": "Engine.BoxCollider", "fields": {"isTrigger": true, "size": [4, 0.5, 4]}},
+                {"type": "Core.Rubber.BallReflector", "fields": {"_boxCollider": {"ref": "Part"}}}]}])");
+    // Starting on the left, the part reaches the right edge at 1 s and rests there until 1.5 s.
+    Step(45);
+    Ball& atRight = FlyingBall({60, 53, 0}, Vector3::down);
+    Ball& atLeft = FlyingBall({40, 53, 0}, Vector3::down);
+    Step(20);
+    EXPECT_GT(atRight.Velocity().y, 0) << "turned by the resting platform";
+    EXPECT_LT(atLeft.Velocity().y, 0) << "nothing left where the platform started";
+    EXPECT_LT(atLeft.transform().position().y, 49);
 }
 
 }  // namespace
