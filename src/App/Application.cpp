@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/FrameLoop.h"
+#include "App/Gallery.h"
 #include "App/InputScript.h"
 #include "App/Session.h"
 #include "Engine/Content/ContentCheck.h"
@@ -34,6 +35,7 @@ int Application::Run(std::ostream& out, std::ostream& errors) {
     }
     const std::filesystem::path content = options_.contentDirectory.value_or(DefaultContentDirectory());
     if (options_.checkContent) return CheckContent(content, out, errors);
+    if (options_.gallery) return Gallery(options_, content, out, errors).Run();
     return Play(content, out, errors);
 }
 

@@ -120,6 +120,8 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, std::string_view v) { o.contentDirectory = NonEmptyPath("--content", v); }},
         {"--check-content", "", "load every content file, list the problems and exit (1 when there are any)",
          [](Options& o, std::string_view) { o.checkContent = true; }},
+        {"--gallery", "DIR", "write a picture of every level at its start, hints drawn, and a contact sheet into DIR",
+         [](Options& o, std::string_view v) { o.gallery = NonEmptyPath("--gallery", v); }},
         {"--help", "", "show this text", [](Options& o, std::string_view) { o.help = true; }},
     };
     return table;

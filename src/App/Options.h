@@ -38,6 +38,7 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<std::filesystem::path> contentDirectory;
     bool checkContent = false;
+    std::optional<std::filesystem::path> gallery;  // --gallery DIR
     bool help = false;
 
     // Parses the arguments after the program name. Throws UsageError.

@@ -103,6 +103,8 @@ int Session::Finish() {
     return 0;
 }
 
+const Engine::Image2D& Session::LastFrame() const { return renderSystem_.backend()->frame(); }
+
 void Session::SetUpBackends() {
     const int width = options_.windowWidth.value_or(project_.launch.windowWidth);
     const int height = options_.windowHeight.value_or(project_.launch.windowHeight);

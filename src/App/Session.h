@@ -16,6 +16,7 @@
 
 namespace Engine {
 class RenderSystem;
+struct Image2D;
 }
 
 namespace App {
@@ -46,6 +47,8 @@ public:
     // The frames per second a window keeps to; 0 for a headless run, which
     // plays as fast as it can.
     int FrameRate() const;
+    // The last frame drawn (empty before the first).
+    const Engine::Image2D& LastFrame() const;
 
 private:
     static Engine::RuntimeOptions RuntimeOptionsOf(const Options& options);

@@ -34,9 +34,11 @@ int LevelManager::LevelNumber() const { return Engine::Current().storedSettings(
 
 void LevelManager::SetLevelNumber(int value) { Engine::Current().storedSettings().SetInt(LevelNumberKey, value); }
 
+int LevelManager::LevelCount() const { return static_cast<int>(_levelList->LevelConfigs().size()); }
+
 void LevelManager::ChangeLevelNumber(int delta) {
     SetLevelNumber(LevelNumber() + delta);
-    if (LevelNumber() < 0) SetLevelNumber(static_cast<int>(_levelList->LevelConfigs().size()) - delta);
+    if (LevelNumber() < 0) SetLevelNumber(LevelCount() - delta);
 }
 
 int LevelManager::GetFinalStarCount() const {

@@ -56,6 +56,8 @@ public:
     BallHandling::BallBin* BallBin() const { return _ballBin.get(); }
     Levels::LevelHints* LevelHints() const { return _levelHints.get(); }
     Levels::LevelConfig* LevelConfig() const { return _levelConfig.get(); }
+    // The number of levels in the level list.
+    int LevelCount() const;
     Engine::Transform* HintsParentTransform() const { return _hintsParentTransform.get(); }
 
     void Awake() override;
