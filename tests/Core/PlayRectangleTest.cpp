@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Core/BallHandling/BallSpawner.h"
+#include "Core/BallHandling/FlyAwayControl.h"
+#include "Core/Levels/LevelManager.h"
+#include "Core/Rubber/Pin.h"
+#include "Core/Rubber/RubberBand.h"
+#include "Core/ShippedContent.h"
+#include "Engine/Content/ContentDatabase.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Platform/StoredSettings.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CameraFraming.h"
+#include "Engine/UI/Screen.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+using Core::Levels::LevelManager;
+using Engine::Vector3;
+
+// The shipped levels against the play rectangle that the game camera frames.
+class PlayRectangleTest : public EngineTest {
+protected:
+    LevelManager& LoadLevel(int number) {
+        engine().storedSettings().SetInt(LevelManager::LevelNumberKey, number);
+        Engine::InstantiateAll(OpenShippedContent(engine()).LoadScene("scenes/Game.scene.json"));
+        return *Engine::FindObjectsOfType<LevelManager>().front();
+    }
+    static Engine::CameraFraming& Framing() {
+        return *Engine::Camera::main()->GetComponent<Engine::CameraFraming>();
+    }
+};
+
+// Collects the points that must lie inside the rectangle, with what they are.
+struct Probe {
+    std::vector<std::pair<Vector3, std::string>> points;
+
+    void Add(const Vector3& point, const std::string& what) { points.emplace_back(point, what); }
+    // The four corners of a box collider in the plane of the level.
+    void AddBox(const Engine::BoxCollider& box) {
+        const Engine::Transform& transform = box.transform();
+        const Vector3 half = box.size() / 2.0f;
+        for (const float x : {-half.x, half.x}) {
+            for (const float y : {-half.y, half.y}) {
+                Add(transform.TransformPoint(box.center() + Vector3{x, y, 0}), box.sceneObject().name());
+            }
+        }
+    }
+};
+
+// Everything a level shows or acts through: pins, cannon and muzzle, the bin,
+// the trigger volumes of its obstacles, and the bones of its built-in bands.
+// The play-area volume, which kills balls that leave it, reaches beyond.
+Probe LevelPoints(const LevelManager& manager) {
+    Probe probe;
+    const Engine::SceneObject& level = manager.BallSpawner()->transform().root().sceneObject();
+    for (const Engine::BoxCollider* box : level.GetComponentsInChildren<Engine::BoxCollider>(true)) {
+        if (box->GetComponent<Core::BallHandling::FlyAwayControl>() == nullptr) probe.AddBox(*box);
+    }
+    for (const Core::Rubber::Pin* pin : level.GetComponentsInChildren<Core::Rubber::Pin>(true)) {
+        probe.Add(pin->transform().position(), pin->sceneObject().name());
+    }
+    probe.Add(manager.BallSpawner()->transform().position(), "Cannon");
+    probe.Add(manager.BallSpawner()->SpawnDirectedPoint()->position(), "Muzzle");
+    for (const Core::Rubber::RubberBand* band : Engine::FindObjectsOfType<Core::Rubber::RubberBand>()) {
+        for (const auto& bone : band->Bones()) probe.Add(bone->transform().position(), "a built-in band");
+    }
+    return probe;
+}
+
+TEST_F(PlayRectangleTest, EveryObjectOfEveryLevelStaysInsideThePlayRectangleWhileItMoves) {
+    const int levels = LoadLevel(0).LevelCount();
+    for (int number = 0; number < levels; ++number) {
+        SCOPED_TRACE("level " + std::to_string(number + 1));
+        RestartEngine();
+        const LevelManager& manager = LoadLevel(number);
+        const Vector3 center = Framing().center();
+        const Engine::Vector2 half = Framing().size() / 2.0f;
+        // Moving platforms go through a whole cycle in this time.
+        for (int frame = 0; frame < 240; frame += 10) {
+            for (const auto& [point, what] : LevelPoints(manager).points) {
+                EXPECT_TRUE(point.x >= center.x - half.x && point.x <= center.x + half.x && point.y >= center.y - half.y &&
+                            point.y <= center.y + half.y)
+                    << what << " at (" << point.x << ", " << point.y << "), frame " << frame;
+            }
+            Tick(10);
+        }
+    }
+}
+
+TEST_F(PlayRectangleTest, TheGameCameraShowsTheWholeRectangleWithRoomAboveAndBelowOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{540, 960}, Case{540, 1170}, Case{1080, 2400}, Case{768, 1024}, Case{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        RestartEngine();
+        Engine::Screen::SetSize(c.width, c.height);
+        LoadLevel(3);
+        Tick();
+        const Engine::Camera& camera = *Engine::Camera::main();
+        const Vector3 center = Framing().center();
+        const Engine::Vector2 half = Framing().size() / 2.0f;
+        const Vector3 low = camera.WorldToScreenPoint(center - Vector3{half.x, half.y, 0});
+        const Vector3 high = camera.WorldToScreenPoint(center + Vector3{half.x, half.y, 0});
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, c.width);
+        EXPECT_GT(low.y, 0.1f * c.height) << "room below for the Fire and hint buttons";
+        EXPECT_LT(high.y, 0.85f * c.height) << "room above for the level number, money and settings";
+        const float fill = std::max((high.x - low.x) / c.width, (high.y - low.y) / c.height);
+        EXPECT_GT(fill, 0.6f) << "the rectangle fills the screen along its tighter side";
+    }
+}
+
+}  // namespace
