@@ -154,7 +154,8 @@ void LevelBot::EndLevel(bool won) {
         planned_.push_back({{now_, Engine::PointerPhase::Up, false, {}, {}}, {}});
         holding_ = false;
     }
-    if (won && ++levelsWon_ >= levelsToWin_) return;
+    const bool lastLevel = manager_ && manager_->LevelNumber() + 1 >= manager_->LevelCount();
+    if (won && (++levelsWon_ >= levelsToWin_ || lastLevel)) return;
     reloadAt_ = now_ + kNextLevel;
     advance_ = won;
 }

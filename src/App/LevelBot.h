@@ -23,7 +23,7 @@ namespace App {
 // whose pins are not joined yet, then presses and holds the launch button.
 // After the level ends it moves on to the next level (or retries a lost
 // one), reloading the game scene as the level screens do, until `levels`
-// levels are won.
+// levels are won or the last level of the level list is.
 class LevelBot : public PointerDriver {
 public:
     LevelBot(Engine::Runtime& runtime, int levels);

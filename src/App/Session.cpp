@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -131,7 +132,13 @@ bool Session::Start() {
     // scene load, the first one included.
     levelReport_ = std::make_unique<LevelReport>(runtime_, options_.headless || kReportsInWindow ? &out_ : nullptr,
                                                  options_.holdFire);
-    if (options_.autoplay) drivers_.push_back(std::make_unique<LevelBot>(runtime_, project_.launch.demoLevels));
+    // The demo plays its few levels; a run of a given length plays on to the
+    // last level.
+    const bool demo = !options_.seconds && !options_.frames;
+    if (options_.autoplay) {
+        drivers_.push_back(
+            std::make_unique<LevelBot>(runtime_, demo ? project_.launch.demoLevels : std::numeric_limits<int>::max()));
+    }
     if (!runtime_.sceneManager().LoadNow(0)) {
         errors_ << "elastica: the first scene cannot be loaded\n";
         return false;

@@ -63,10 +63,11 @@ TEST_F(GameRunTest, HoldingFireOnATutorialLevelFiresNothingBeforeItsGesture) {
 }
 
 TEST_F(GameRunTest, AutoplayDoesEachTutorialsGestureAndWinsTheFirstLevels) {
-    EXPECT_EQ(Play({"--autoplay", "--seconds", "120"}).out,
-              "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"
-              "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"
-              "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n");
+    const std::string tutorials =
+        "level 1 started\nlevel 1 won: stars 3, reward 40, money 40\n"
+        "level 2 started\nlevel 2 won: stars 3, reward 40, money 80\n"
+        "level 3 started\nlevel 3 won: stars 3, reward 50, money 130\n";
+    EXPECT_EQ(Play({"--autoplay", "--seconds", "120"}).out.substr(0, tutorials.size()), tutorials);
 
     // The tutorial reporter followed the real tutorials.
     Strings events;
