@@ -97,12 +97,14 @@ void GameLevelTest::LoadGame(const LevelLayout& layout) {
     Engine::ContentDatabase& content =
         OpenShippedContent(engine());
     content.LoadText("tests/Level.template.json", LevelTemplate(layout));
-    for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json"}) {
+    for (const char* path : {"tests/First.asset.json", "tests/Second.asset.json", "tests/Third.asset.json",
+                             "tests/Fourth.asset.json", "tests/Fifth.asset.json"}) {
         content.LoadText(path, LevelConfig(layout));
     }
     // The shipped game scene, playing this list instead of the shipped one.
     content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
-        {"asset": "tests/First.asset.json"}, {"asset": "tests/Second.asset.json"}, {"asset": "tests/Third.asset.json"}]}})");
+        {"asset": "tests/First.asset.json"}, {"asset": "tests/Second.asset.json"}, {"asset": "tests/Third.asset.json"},
+        {"asset": "tests/Fourth.asset.json"}, {"asset": "tests/Fifth.asset.json"}]}})");
     content.SetScenes({"scenes/Game.scene.json"});
     ASSERT_TRUE(engine().sceneManager().LoadNow(0));
     manager_ = Engine::FindObjectsOfType<Core::Levels::LevelManager>().front();

@@ -36,7 +36,7 @@ public:
 
 protected:
 
-    // Writes three levels of `layout` (the shipped scene continues at index 1
+    // Writes five levels of `layout` (the shipped scene continues at index 3
     // after the last) and loads the game scene with the stored level number.
     void LoadGame(const LevelLayout& layout);
     // A bin far below the cannon's reach: every ball leaves the play area.

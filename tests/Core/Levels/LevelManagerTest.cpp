@@ -90,8 +90,8 @@ TEST_F(LevelManagerTest, ChangeLevelNumber) {
         int delta;
         int expected;
     };
-    // Three levels in the list.
-    for (const Case c : {Case{0, -1, 4}, Case{0, 1, 1}, Case{2, 1, 3}, Case{2, 0, 2}, Case{1, -1, 0}}) {
+    // Five levels in the list.
+    for (const Case c : {Case{0, -1, 6}, Case{0, 1, 1}, Case{2, 1, 3}, Case{2, 0, 2}, Case{1, -1, 0}}) {
         RestartEngine();
         StoreLevelNumber(c.stored);
         LoadGame(LevelLayout{});
@@ -101,9 +101,9 @@ TEST_F(LevelManagerTest, ChangeLevelNumber) {
 }
 
 TEST_F(LevelManagerTest, AfterTheLastLevelPlayContinuesCyclicallyFromTheAfterLastIndex) {
-    // Three levels, continuing at index 1: numbers 3, 4, 5, 6 play 1, 2, 1, 2.
-    const char* expected[] = {"First", "Second", "Third", "Second", "Third", "Second", "Third"};
-    for (int number = 0; number < 7; ++number) {
+    // Five levels, continuing at index 3: numbers 5, 6, 7 play 3, 4, 3.
+    const char* expected[] = {"First", "Second", "Third", "Fourth", "Fifth", "Fourth", "Fifth", "Fourth"};
+    for (int number = 0; number < 8; ++number) {
         RestartEngine();
         StoreLevelNumber(number);
         LoadGame(LevelLayout{});

@@ -62,7 +62,7 @@ protected:
     }
 
     Vector3 Along() const { return GetParam().kind == Kind::BuiltIn ? Vector3(kBandLength, 0, 0) : Vector3(kBandLength, 0.8f, 0); }
-    static Vector3 Start(int i) { return {i % 2 == 0 ? -6.5f : 1.5f, -7.5f + 1.8f * static_cast<float>(i / 2), 0}; }
+    static Vector3 Start(int i) { return {i % 2 == 0 ? -6.5f : 1.5f, -6.5f + 1.8f * static_cast<float>(i / 2), 0}; }
 
     void Place(const Vector3& from, const Vector3& to) {
         PushPointer(PointerPhase::Down, from);
