@@ -118,6 +118,14 @@ void RubberBand::LayBonesAlong(const Engine::Vector3& from, const Engine::Vector
             bone.SetAngularVelocity(Engine::Vector3::zero);
         }
     }
+    // The joints hold this pose from now on, not the template's.
+    for (Engine::HingeJoint* joint : sceneObject().GetComponentsInChildren<Engine::HingeJoint>(true)) {
+        const Engine::Rigidbody* connected = joint->connectedBody();
+        if (connected == nullptr) continue;
+        const Engine::Vector3 anchor = joint->transform().TransformPoint(joint->anchor());
+        joint->SetAutoConfigureConnectedAnchor(false);
+        joint->SetConnectedAnchor(connected->transform().InverseTransformPoint(anchor));
+    }
 }
 
 void RubberBand::KillRubber() {

@@ -63,8 +63,9 @@ public:
     // plane, whatever the band's angle.
     void SetReflectorPosition();
     // Puts the bones evenly on the straight line from `from` to `to`, each
-    // turned along it and at rest, so the chain starts where it belongs
-    // instead of swinging there from the template's pose.
+    // turned along it and at rest, and makes the joints hold that pose, so
+    // the chain starts where it belongs instead of swinging there from the
+    // template's pose.
     void LayBonesAlong(const Engine::Vector3& from, const Engine::Vector3& to);
     // Frees both ends, switches the node colliders off and destroys the band;
     // pins keep their connections.

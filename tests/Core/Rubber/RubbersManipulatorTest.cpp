@@ -20,7 +20,8 @@ using Engine::Vector3;
 
 float DistanceToSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
     const Vector3 ab = b - a;
-    const float t = std::clamp(Vector3::Dot(point - a, ab) / Vector3::Dot(ab, ab), 0.0f, 1.0f);
+    const float length = Vector3::Dot(ab, ab);
+    const float t = length > 0 ? std::clamp(Vector3::Dot(point - a, ab) / length, 0.0f, 1.0f) : 0.0f;
     return (point - (a + ab * t)).magnitude();
 }
 
@@ -82,6 +83,20 @@ TEST_F(RubbersManipulatorTest, CutPiecesRunFromEachPinTowardsTheSlicePointAndRef
     EXPECT_TRUE(BallsPassThrough({a_, b_, (a_ + slice) / 2, (b_ + slice) / 2, Vector3::zero}));
     RunFor(0.4f);
     EXPECT_TRUE(Bands().empty()) << "both pieces are gone after their fade";
+}
+
+TEST_F(RubbersManipulatorTest, ADraggedBandRunsStraightFromItsPinToTheFinger) {
+    const Vector3 c{4, 2, 0};
+    PushPointer(Engine::PointerPhase::Down, c);
+    RubberBand& band = *Engine::FindObjectsOfType<Core::Rubber::RubbersManipulator>().front()->ControlledRubber();
+    for (int i = 1; i <= 30; ++i) {
+        PushPointer(Engine::PointerPhase::Move, c + Vector3(-0.1f, 0.2f, 0) * static_cast<float>(i));
+        const Vector3 start = band.RubberEnds()[0].Rigidbody()->position();
+        const Vector3 end = band.RubberEnds()[1].Rigidbody()->position();
+        for (const auto& bone : band.Bones()) {
+            ASSERT_LT(DistanceToSegment(bone->position(), start, end), 0.15f) << "at move " << i;
+        }
+    }
 }
 
 TEST_F(RubbersManipulatorTest, ABandBeingDraggedOrCollapsingReflectsNothing) {
