@@ -7,7 +7,8 @@
 //   frame nearly straight up and bouncing on a band below, with the headless
 //   speed in simulated seconds per wall second;
 // - a restart: the shipped game scene loaded again and its level created, as
-//   the restart button does, in frames of the 200-ball level measured before it.
+//   the restart button does, in frames of the 200-ball level measured before it;
+// - a swipe beside a band with the slicing probe armed, sweeping every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Levels/LevelManager.h"
 #include "Core/Rubber/BallReflector.h"
+#include "Core/Rubber/RubberSliceCollider.h"
+#include "Core/Rubber/SliceCollider.h"
 #include "Engine/Audio/AudioBackend.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Content/ContentDatabase.h"
@@ -332,5 +335,33 @@ static void BM_Restart(benchmark::State& state) {
     if (ballFrameSeconds > 0) state.counters["in_200_ball_frames"] = seconds / iterations / ballFrameSeconds;
 }
 BENCHMARK(BM_Restart)->Unit(benchmark::kMicrosecond);
+
+// A finger swiping to and fro beside the band of shipped level 2 with the
+// slicing probe armed: every move sweeps the probe's way against the band's
+// links, one move per frame, and never crosses the band.
+constexpr int kSwipeFrames = 3000;
+
+static void BM_SwipeFrame(benchmark::State& state) {
+    GameRun run("elastica-swipe-bench", 1, [](Engine::ContentDatabase&) {});
+    if (!run.InGame()) {
+        state.SkipWithError("the game scene did not build level 2");
+        return;
+    }
+    Core::Rubber::RubberSliceCollider& probe = *Engine::FindObjectsOfType<Core::Rubber::RubberSliceCollider>().front();
+    int slices = 0;
+    probe.SliceTriggerEntered.Subscribe(&slices, [&slices](Core::Rubber::SliceCollider*) { ++slices; });
+    probe.Prepare();
+    int frame = 0;
+    auto swipeFrame = [&] {
+        const float phase = static_cast<float>(frame++ % 60) / 60.0f;
+        const float along = phase < 0.5f ? phase * 2 : 2 - phase * 2;
+        probe.UpdateCollider({-3.0f + along * 2.0f, 1.0f + along * 5.0f, 0.5f});
+        run.Frame();
+    };
+    for (int i = 0; i < 120; ++i) swipeFrame();
+    AllocationCounter::CountPerIteration(state, "allocs_per_frame", swipeFrame);
+    if (slices != 0) state.SkipWithError("the swipe sliced the band it passes");
+}
+BENCHMARK(BM_SwipeFrame)->Unit(benchmark::kMicrosecond)->Iterations(kSwipeFrames);
 
 BENCHMARK_MAIN();
