@@ -84,7 +84,10 @@ void RubberSliceCollider::Sweep(const Engine::Vector3& from, const Engine::Vecto
     _bands.clear();
     _crossings.clear();
     Engine::Current().FindObjectsOfType(Engine::TypeOf<RubberBand>(), false, _bands);
-    for (Engine::Object* band : _bands) CollectCrossings(*static_cast<RubberBand*>(band), from + centre, to + centre);
+    const float probeRadius = ProbeRadius();
+    for (Engine::Object* band : _bands) {
+        CollectCrossings(*static_cast<RubberBand*>(band), from + centre, to + centre, probeRadius);
+    }
     std::sort(_crossings.begin(), _crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.time < b.time; });
     for (const Crossing& crossing : _crossings) {
@@ -102,7 +105,8 @@ void RubberSliceCollider::Sweep(const Engine::Vector3& from, const Engine::Vecto
 // The band's way in and out on this move: the span of the move within reach
 // of any of its links. A stroke that starts on a band counts as entering it
 // there.
-void RubberSliceCollider::CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to) {
+void RubberSliceCollider::CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to,
+                                           float probeRadius) {
     const auto& bones = band.Bones();
     if (bones.size() < 3) return;
     float enter = 1.0f;
@@ -114,7 +118,7 @@ void RubberSliceCollider::CollectCrossings(RubberBand& band, const Engine::Vecto
         if (sliceCollider == nullptr || bones[link] == nullptr || bones[link + 1] == nullptr) continue;
         any = sliceCollider;
         const auto& capsule = *sliceCollider->GetComponent<Engine::CapsuleCollider>();
-        const float radius = capsule.radius() * MaxComponent(capsule.transform().lossyScale()) + ProbeRadius();
+        const float radius = capsule.radius() * MaxComponent(capsule.transform().lossyScale()) + probeRadius;
         const auto inside = SweepAgainstSegment(from, to, bones[link]->position(), bones[link + 1]->position(), radius);
         if (!inside) continue;
         if (entered == nullptr || inside->enter < enter) {

@@ -57,7 +57,7 @@ private:
     };
 
     void Sweep(const Engine::Vector3& from, const Engine::Vector3& to);
-    void CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to);
+    void CollectCrossings(RubberBand& band, const Engine::Vector3& from, const Engine::Vector3& to, float probeRadius);
     void OnEnter(SliceCollider& sliceCollider, const Engine::Vector3& position);
     void OnExit(SliceCollider& sliceCollider);
     float ProbeRadius() const;
