@@ -110,6 +110,16 @@ TEST_F(TouchInputTest, ASliceThatOnlyEntersANodeColliderDoesNothing) {
     EXPECT_TRUE(BuiltInBandStands());
 }
 
+TEST_F(TouchInputTest, AStrokeThatStartsOnABandSlicesItAsItLeaves) {
+    const Vector3 onBand{-3.5f, 7.5f, 0};
+    Down(onBand);
+    Stroke(onBand, onBand + Vector3(0.2f, 0.05f, 0), 2);
+    EXPECT_TRUE(BuiltInBandStands()) << "still on it";
+    Stroke(onBand + Vector3(0.2f, 0.05f, 0), {-3.5f, 6, 0});
+    EXPECT_FALSE(BuiltInBandStands());
+    Up({-3.5f, 6, 0});
+}
+
 TEST_F(TouchInputTest, ASlicedBandsPinsCanBeJoinedAgain) {
     Down(aboveBand_);
     Stroke(aboveBand_, belowBand_);
