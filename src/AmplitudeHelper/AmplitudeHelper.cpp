@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Analytics/Client.h"
-#include "Engine/Platform/Device.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
@@ -49,7 +48,7 @@ void AmplitudeHelper::SessionStart() {
     Engine::Runtime& runtime = Engine::Current();
     const int count = runtime.storedSettings().GetInt(SessionCountKey, 0);
     const Engine::Analytics::EventProperties properties{
-        {"session_count", count}, {"custom_id", Engine::Device::UniqueIdentifier(runtime.dataDirectory())}};
+        {"session_count", count}, {"custom_id", _amplitude->deviceId()}};
     runtime.storedSettings().SetInt(SessionCountKey, count + 1);
     SendEvent("session_start", properties);
 }

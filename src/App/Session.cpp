@@ -91,6 +91,7 @@ float Session::NextDeltaTime() {
 }
 
 int Session::Finish() {
+    const int status = options_.headless ? StartFaultStatus() : 0;
     if (options_.screenshot) {
         if (!screenshotTaken_) {
             if (options_.screenshotFrame) {
@@ -101,7 +102,17 @@ int Session::Finish() {
         }
         out_ << "screenshot: " << options_.screenshot->string() << "\n";
     }
-    return 0;
+    return status;
+}
+
+int Session::StartFaultStatus() {
+    const int failedLoads = runtime_.sceneManager().failedLoads();
+    const std::size_t failedStarts = runtime_.startFailures();
+    if (failedLoads == 0 && failedStarts == 0) return 0;
+    errors_ << "elastica: the game did not start cleanly (" << failedLoads
+            << (failedLoads == 1 ? " scene load" : " scene loads") << " and " << failedStarts
+            << (failedStarts == 1 ? " component" : " components") << " failed; see the errors above)\n";
+    return 1;
 }
 
 const Engine::Image2D& Session::LastFrame() const { return renderSystem_.backend()->frame(); }

@@ -57,6 +57,9 @@ private:
     bool Start();
     float NextDeltaTime();
     void DrawAndSaveScreenshot();
+    // 1, with a message, when a scene failed to load or a component failed
+    // to start during the run; else 0.
+    int StartFaultStatus();
 
     const Options options_;
     std::filesystem::path content_;

@@ -10,13 +10,15 @@ namespace Engine::detail {
 
 // Calls a component hook. An error thrown by it is logged with the component
 // as context and does not stop the frame, so one faulty component cannot take
-// the game down.
+// the game down. Returns whether the hook ran through.
 template <class Call>
-void CallHook(const char* hook, Component& component, Call&& call) {
+bool CallHook(const char* hook, Component& component, Call&& call) {
     try {
         call();
+        return true;
     } catch (const std::exception& error) {
         Log::Error(std::string(hook) + " failed: " + error.what(), &component);
+        return false;
     }
 }
 

@@ -34,7 +34,7 @@ void Runtime::ActivateOne(Component& component) {
     const Type& type = component.componentType();
     if (!component.awoken_) {
         component.awoken_ = true;
-        if (type.Overrides(Hook::Awake)) CallHook("Awake", component, [&] { component.Awake(); });
+        if (type.Overrides(Hook::Awake) && !CallHook("Awake", component, [&] { component.Awake(); })) ++startFailures_;
     }
     if (component.enabledActive_ || !component.IsEnabledSelf() || !owner.activeInHierarchy_ ||
         component.IsDestroyRequested() || !component.IsAlive()) {
@@ -49,7 +49,9 @@ void Runtime::ActivateOne(Component& component) {
         component.startQueued_ = true;
         pendingStarts_.push_back(&component);
     }
-    if (type.Overrides(Hook::OnEnable)) CallHook("OnEnable", component, [&] { component.OnEnable(); });
+    if (type.Overrides(Hook::OnEnable) && !CallHook("OnEnable", component, [&] { component.OnEnable(); })) {
+        ++startFailures_;
+    }
 }
 
 void Runtime::Deactivate(Component& component) {
@@ -73,7 +75,7 @@ void Runtime::RunPendingStarts() {
             component->startQueued_ = false;
             if (!component->enabledActive_ || component->started_) continue;
             component->started_ = true;
-            CallHook("Start", *component, [&] { component->Start(); });
+            if (!CallHook("Start", *component, [&] { component->Start(); })) ++startFailures_;
         }
         startsRunning_.clear();
     }

@@ -62,7 +62,17 @@ const std::filesystem::path& Runtime::dataDirectory() {
 }
 
 StoredSettings& Runtime::storedSettings() {
-    if (!storedSettings_) storedSettings_ = std::make_unique<StoredSettings>(dataDirectory() / "settings.db");
+    if (!storedSettings_) {
+        // The game always gets its settings: without a data directory they live in memory.
+        std::filesystem::path file;
+        try {
+            file = dataDirectory() / "settings.db";
+        } catch (const std::exception& error) {
+            storedSettings_ = std::make_unique<StoredSettings>(StoredSettings::InMemory(error.what()));
+            return *storedSettings_;
+        }
+        storedSettings_ = std::make_unique<StoredSettings>(file);
+    }
     return *storedSettings_;
 }
 

@@ -63,8 +63,11 @@ public:
 
     // The data directory, resolved and created (0700) on first use.
     const std::filesystem::path& dataDirectory();
-    // Stored settings in the data directory, opened on first use.
+    // Stored settings in the data directory, opened on first use; in memory
+    // only when there is no data directory to keep them in.
     StoredSettings& storedSettings();
+    // How many Awake, OnEnable and Start calls have thrown.
+    std::size_t startFailures() const { return startFailures_; }
 
     template <class S>
     S& GetSubsystem() {
@@ -179,6 +182,7 @@ private:
     HookList updates_{1};
     HookList lateUpdates_{2};
     double fixedAccumulator_ = 0;
+    std::size_t startFailures_ = 0;
     bool objectHoles_ = false;
     bool shuttingDown_ = false;
 };

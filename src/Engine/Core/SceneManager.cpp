@@ -25,6 +25,7 @@ void SceneManager::LoadScene(int index) { Current().sceneManager().RequestLoad(i
 int SceneManager::ActiveSceneIndex() { return Current().sceneManager().activeSceneIndex(); }
 
 void SceneManager::RequestLoad(int index) {
+    if (index < 0 || index >= SceneCount()) ++failedLoads_;
     CheckIndex(index);
     pending_ = index;
 }
@@ -43,6 +44,7 @@ bool SceneManager::LoadNow(int index) {
         scene = &entry.load();
     } catch (const std::exception& error) {
         Log::Error("scene " + std::to_string(index) + " (" + entry.name + ") could not be loaded: " + error.what());
+        ++failedLoads_;
         return false;
     }
     engine_.DestroyNonPersistentObjects();

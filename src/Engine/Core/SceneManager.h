@@ -44,6 +44,8 @@ public:
     bool LoadNow(int index);
     void RunPendingLoad();
     int activeSceneIndex() const { return active_; }
+    // How many loads failed or were asked for a scene outside the list.
+    int failedLoads() const { return failedLoads_; }
 
     // Raised after a scene was built and activated, with its index.
     Event<int> SceneLoaded;
@@ -55,6 +57,7 @@ private:
     std::vector<SceneEntry> scenes_;
     std::optional<int> pending_;
     int active_ = -1;
+    int failedLoads_ = 0;
 };
 
 }  // namespace Engine

@@ -4,23 +4,31 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <string>
 #include <string_view>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace Engine {
 
-// Keys mapped to 32-bit integers in an SQLite database file. Every write is durable when the call
-// returns (a crash or power loss right after it keeps the value); a write that fails throws and
-// leaves the old value. Failures throw StoredSettingsError. For one thread at a time; a moved-from
-// object may only be assigned to or destroyed.
+// Keys mapped to 32-bit integers, kept in an SQLite database file and read from memory once the
+// file is open, so reads never touch the disk. Every write goes to the file at once and is durable
+// when the call returns (a crash or power loss right after it keeps the value).
+//
+// The settings are always usable, whatever state the file is in; each fault is reported by one
+// warning in the log:
+// - A file that is not a settings database (damaged, truncated, another program's data, a
+//   directory) is moved aside, kept as "<file>.unreadable-N", and the settings start empty in a
+//   new file.
+// - A file that cannot be written (read-only, a full disk) or not even opened keeps every change
+//   in memory, and each further write tries to store all of them again, as does destruction.
+// For one thread at a time; a moved-from object may only be assigned to or destroyed.
 class StoredSettings {
 public:
-    // Opens the file, creating it when it does not exist (its directory must exist). Throws when the
-    // location is not writable or the file is not a settings database; such a file is left untouched.
+    static constexpr const char* UnreadableTag = "unreadable";
+
+    // Opens the file, creating it (mode 0600) when it does not exist.
     explicit StoredSettings(std::filesystem::path file);
+    // Settings held in memory only, for when no file can be used: warns once with `reason`.
+    static StoredSettings InMemory(const std::string& reason);
     ~StoredSettings();
     StoredSettings(StoredSettings&&) noexcept;
     StoredSettings& operator=(StoredSettings&&) noexcept;
@@ -35,35 +43,17 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    const std::filesystem::path& path() const { return path_; }
+    // Whether every change so far is in the file.
+    bool AllChangesStored() const;
+    // The file; empty for settings in memory only.
+    const std::filesystem::path& path() const;
 
 private:
-    struct DatabaseCloser {
-        void operator()(sqlite3* database) const;
-    };
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    struct State;
+    explicit StoredSettings(std::unique_ptr<State> state);
+    State& Use() const;
 
-    void Configure();
-    Statement Prepare(const char* sql);
-    // The statement, after checking that the object was not moved from.
-    sqlite3_stmt* Use(const Statement& statement) const;
-    // Binds the key to the statement's first parameter.
-    void BindKey(sqlite3_stmt* statement, std::string_view key) const;
-    // Steps the statement once; throws naming the action (and the key, when given) when it fails.
-    // Returns whether it produced a row.
-    bool Step(sqlite3_stmt* statement, std::string_view action, std::optional<std::string_view> key) const;
-    [[noreturn]] void Fail(int resultCode, std::string_view action = {},
-                           std::optional<std::string_view> key = std::nullopt) const;
-
-    std::filesystem::path path_;
-    std::unique_ptr<sqlite3, DatabaseCloser> database_;
-    Statement select_;
-    Statement upsert_;
-    Statement delete_;
-    Statement deleteAll_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace Engine

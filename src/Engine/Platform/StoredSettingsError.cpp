@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-StoredSettingsError::StoredSettingsError(const std::filesystem::path& file, const std::string& what)
-    : std::runtime_error("stored settings " + file.string() + ": " + what), file_(file) {}
+StoredSettingsError::StoredSettingsError(const std::filesystem::path& file, const std::string& what, Fault fault)
+    : std::runtime_error("stored settings " + file.string() + ": " + what), file_(file), reason_(what), fault_(fault) {}
 
 }  // namespace Engine

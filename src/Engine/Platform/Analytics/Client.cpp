@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Platform/Analytics/BatchReply.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
 #include "Engine/Platform/Analytics/Uploader.h"
 #include "Engine/Platform/Device.h"
@@ -26,6 +27,28 @@ bool IsWebUrl(std::string_view url) {
     return url.find("://") != std::string_view::npos && (scheme == "http" || scheme == "https");
 }
 
+// The URL as it may be logged: without user, password, query or fragment.
+std::string RedactedUrl(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return "(an unreadable URL)";
+    const std::size_t authorityStart = schemeEnd + 3;
+    const std::size_t pathStart = std::min(url.find_first_of("/?#", authorityStart), url.size());
+    std::string_view authority = url.substr(authorityStart, pathStart - authorityStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    std::string_view path = url.substr(pathStart);
+    path = path.substr(0, path.find_first_of("?#"));
+    return std::string(url.substr(0, authorityStart)) + std::string(authority) + std::string(path);
+}
+
+// The text with every occurrence of `secret` masked.
+std::string Masked(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
+        text.replace(at, secret.size(), "***");
+    }
+    return text;
+}
+
 std::string JsonText(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -38,31 +61,44 @@ std::string EventName(const std::string& body) {
                : std::string("(unreadable)");
 }
 
+// The runtime's data directory; empty, with a warning, when there is none to keep events in.
+std::filesystem::path QueueDirectory(Runtime& runtime) {
+    try {
+        return runtime.dataDirectory();
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("analytics: events cannot be kept, so none are sent: ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 Client& Client::Instance() { return Current().GetSubsystem<Client>(); }
 
-Client::Client(Runtime& runtime) : Client(runtime.dataDirectory(), ClientOptions{}) {}
+Client::Client(Runtime& runtime) : Client(QueueDirectory(runtime), ClientOptions{}) {}
 
 Client::Client(const std::filesystem::path& dataDirectory, ClientOptions options) : options_(options) {
     options_.batchSize = std::max<std::size_t>(options_.batchSize, 1);
+    batchLimit_ = options_.batchSize;
+    backoff_ = options_.initialBackoff;
     std::random_device random;
     std::seed_seq seed{random(), random(), random(), random()};
     insertIdBits_.seed(seed);
-    try {
-        queue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName);
-        uploadQueue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName);
-        pending_ = queue_->Count() > 0;
-    } catch (const std::exception& error) {
-        Log::Error(std::string("analytics: events cannot be kept, so none are sent: ") + error.what());
-        queue_.reset();
-        uploadQueue_.reset();
-        return;
-    }
+    if (dataDirectory.empty()) return;
     try {
         deviceId_ = Device::UniqueIdentifier(dataDirectory);
     } catch (const std::exception& error) {
         Log::Warning(std::string("analytics: events go without a device id: ") + error.what());
+    }
+    try {
+        queue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName, EventQueue::Checkpoints::Never);
+        uploadQueue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName);
+        pending_ = queue_->Count() > 0;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("analytics: events cannot be kept, so none are sent: ") + error.what());
+        queue_.reset();
+        uploadQueue_.reset();
+        return;
     }
     pendingSince_ = Clock::now();
     worker_ = std::thread([this] { Run(); });
@@ -85,6 +121,7 @@ void Client::SetServerUrl(std::string url) {
     }
     {
         std::lock_guard lock(mutex_);
+        shownUrl_ = RedactedUrl(url);
         serverUrl_ = std::move(url);
     }
     wake_.notify_one();
@@ -166,7 +203,6 @@ bool Client::UploadReady() const { return pending_ && !apiKey_.empty() && !serve
 
 void Client::Run() {
     Uploader uploader(options_.requestTimeout, stopping_);
-    std::chrono::milliseconds backoff = options_.initialBackoff;
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         if (!UploadReady()) {
@@ -181,73 +217,106 @@ void Client::Run() {
         pending_ = false;
         flushRequested_ = false;
         loggedSinceUpload_ = 0;
-        const std::string url = serverUrl_;
-        const std::string apiKey = apiKey_;
+        const Upload upload{serverUrl_, shownUrl_, apiKey_};
         lock.unlock();
-        const DrainOutcome outcome = Drain(url, apiKey, uploader);
+        const std::optional<std::chrono::milliseconds> retryIn = Drain(upload, uploader);
         lock.lock();
-        if (outcome == DrainOutcome::Drained) {
-            backoff = options_.initialBackoff;
-        } else if (outcome == DrainOutcome::Failed) {
+        if (retryIn) {
             pending_ = true;
             flushRequested_ = true;
-            wake_.wait_for(lock, backoff, [this] { return stopping_.load(); });
-            backoff = std::min(backoff * 2, options_.maximumBackoff);
+            wake_.wait_for(lock, *retryIn, [this] { return stopping_.load(); });
         }
     }
 }
 
-Client::DrainOutcome Client::Drain(const std::string& url, const std::string& apiKey, Uploader& uploader) {
-    std::size_t limit = options_.batchSize;
+std::chrono::milliseconds Client::RetryAfter(const BatchReply& reply, std::chrono::milliseconds least) const {
+    const std::chrono::milliseconds asked = std::min<std::chrono::milliseconds>(
+        reply.retryAfter.value_or(std::chrono::seconds(0)), options_.maximumBackoff);
+    return std::max(least, asked);
+}
+
+std::optional<std::chrono::milliseconds> Client::Drain(const Upload& upload, Uploader& uploader) {
     while (!stopping_) {
         std::vector<QueuedEvent> batch;
         try {
-            batch = uploadQueue_->Oldest(limit);
+            batch = uploadQueue_->Oldest(batchLimit_);
         } catch (const std::exception& error) {
             Log::Error(std::string("analytics: ") + error.what());
-            return DrainOutcome::Failed;
+            return backoff_;
         }
-        if (batch.empty()) return DrainOutcome::Drained;
+        if (batch.empty()) return std::nullopt;
 
-        std::string body = R"({"api_key":)" + JsonText(apiKey) + R"(,"events":[)";
+        std::string body = R"({"api_key":)" + JsonText(upload.apiKey) + R"(,"events":[)";
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i > 0) body += ',';
             body += batch[i].body;
         }
         body += "]}";
-        const UploadResult result = uploader.Post(url, body);
+        const BatchReply reply = BatchReply::Of(uploader.Post(upload.url, body), batch.size());
         const std::string count = std::to_string(batch.size()) + (batch.size() == 1 ? " event" : " events");
-
-        const bool refused = result.status == 400 || result.status == 413;
-        if (refused && batch.size() > 1) {
-            // Something in the batch is refused: smaller batches find it without holding back the rest.
-            limit = batch.size() / 2;
-            continue;
-        }
-        if (result.Accepted() || refused) {
-            if (refused) {
-                Log::Warning("analytics: " + url + " refused the event \"" + EventName(batch.front().body) +
-                             "\" (HTTP " + std::to_string(result.status) + "); it is dropped");
-            } else if (loggingEnabled_) {
-                Log::Info("analytics: sent " + count + " to " + url);
+        const std::string answer = Masked(reply.description, upload.apiKey);
+        try {
+            switch (reply.kind) {
+                case BatchReply::Kind::Accepted:
+                    uploadQueue_->RemoveThrough(batch.back().id);
+                    if (loggingEnabled_) Log::Info("analytics: sent " + count + " to " + upload.shownUrl);
+                    batchLimit_ = std::min(batchLimit_ * 2, options_.batchSize);
+                    backoff_ = options_.initialBackoff;
+                    requestRefused_ = false;
+                    continue;
+                case BatchReply::Kind::RefusedEvents: {
+                    std::vector<std::int64_t> ids;
+                    std::string names;
+                    for (const std::size_t index : reply.invalidEvents) {
+                        ids.push_back(batch[index].id);
+                        names += (names.empty() ? "\"" : ", \"") + EventName(batch[index].body) + '"';
+                    }
+                    uploadQueue_->Remove(ids);
+                    Log::Warning("analytics: " + upload.shownUrl + " refused " + std::to_string(ids.size()) +
+                                 (ids.size() == 1 ? " event" : " events") + " as invalid (" + names + ", " + answer +
+                                 "); they are dropped and the others are sent again");
+                    continue;
+                }
+                case BatchReply::Kind::TooLarge:
+                    if (batch.size() > 1) {
+                        batchLimit_ = batch.size() / 2;
+                        continue;
+                    }
+                    uploadQueue_->Remove({batch.front().id});
+                    Log::Warning("analytics: " + upload.shownUrl + " refused the event \"" +
+                                 EventName(batch.front().body) + "\" as too large (" + answer + "); it is dropped");
+                    continue;
+                case BatchReply::Kind::RefusedRequest:
+                    if (!requestRefused_) {
+                        Log::Warning("analytics: " + upload.shownUrl + " refused the upload (" + answer +
+                                     "); every event is kept and uploads pause for " +
+                                     std::to_string(options_.refusedBackoff.count() / 1000) + " s");
+                        requestRefused_ = true;
+                    }
+                    return options_.refusedBackoff;
+                case BatchReply::Kind::Throttled:
+                    if (loggingEnabled_) {
+                        Log::Warning("analytics: " + upload.shownUrl + " asks for fewer requests (" + answer +
+                                     "); " + count + " are kept");
+                    }
+                    return RetryAfter(reply, options_.throttleBackoff);
+                case BatchReply::Kind::Failed: {
+                    if (stopping_) return std::nullopt;
+                    if (loggingEnabled_) {
+                        Log::Warning("analytics: cannot send " + count + " to " + upload.shownUrl + " (" + answer +
+                                     "); they are kept");
+                    }
+                    const std::chrono::milliseconds wait = RetryAfter(reply, backoff_);
+                    backoff_ = std::min(backoff_ * 2, options_.maximumBackoff);
+                    return wait;
+                }
             }
-            try {
-                uploadQueue_->RemoveThrough(batch.back().id);
-            } catch (const std::exception& error) {
-                Log::Error(std::string("analytics: ") + error.what());
-                return DrainOutcome::Failed;
-            }
-            continue;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("analytics: ") + error.what());
+            return backoff_;
         }
-        if (stopping_) return DrainOutcome::Stopped;
-        if (loggingEnabled_) {
-            const std::string reason =
-                result.status != 0 ? "HTTP " + std::to_string(result.status) : result.transportError;
-            Log::Warning("analytics: cannot send " + count + " to " + url + " (" + reason + "); they are kept");
-        }
-        return DrainOutcome::Failed;
     }
-    return DrainOutcome::Stopped;
+    return std::nullopt;
 }
 
 }  // namespace Engine::Analytics

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -20,14 +21,22 @@ namespace Engine::Analytics {
 
 class EventQueue;
 class Uploader;
+struct BatchReply;
 
 // Reports events to the analytics service. Every logged event is first kept in a queue file in the
 // data directory ("analytics.db"); the client's own thread uploads the queue in batches as JSON
-// ({"api_key": ..., "events": [...]}) to the server URL, keeps what could not be sent and tries
-// again with a growing back-off. Each event carries an "insert_id" made when it was logged, so a
-// batch sent again after a lost answer can be recognised by the service. Without a key or a server
-// URL nothing is sent and the events stay queued for a later run. The key is kept in memory only
-// and never logged.
+// ({"api_key": ..., "events": [...]}) to the server URL. Each event carries an "insert_id" made
+// when it was logged, so a batch sent again after a lost answer can be recognised by the service.
+// How the service's answers are handled:
+// - 2xx: the batch leaves the queue.
+// - 400 naming events (see BatchReply): those are dropped with a warning, the others sent again.
+// - 400 about the request as a whole, 401, 403 and other refusals: every event is kept, one
+//   warning is logged, and uploads pause for refusedBackoff.
+// - 413: the batch is halved (a single event too large is dropped); accepted batches grow back.
+// - 429: a wait of at least throttleBackoff, longer when Retry-After asks; 5xx or no answer: a
+//   growing back-off, longer when Retry-After asks. Events are kept.
+// Without a key or a server URL nothing is sent and the events stay queued for a later run. The
+// key is kept in memory only and never logged; URLs are logged without user, password or query.
 //
 // All calls are for the main thread. The upload thread touches nothing but the queue file and the
 // network; it is stopped and joined when the client is destroyed (with the runtime), leaving an
@@ -56,6 +65,8 @@ public:
     // this key; an empty key keeps every event queued.
     void Init(std::string apiKey);
     bool IsInitialized() const { return initialized_; }
+    // The device id the events carry (Device::UniqueIdentifier), empty when it could not be had.
+    const std::string& deviceId() const { return deviceId_; }
 
     void LogEvent(std::string_view name);
     void LogEvent(std::string_view name, const EventProperties& properties);
@@ -64,12 +75,20 @@ public:
     void Flush();
 
 private:
-    enum class DrainOutcome { Drained, Failed, Stopped };
+    // Where one drain of the queue goes, copied for the upload thread.
+    struct Upload {
+        std::string url;
+        std::string shownUrl;
+        std::string apiKey;
+    };
 
     void Enqueue(std::string_view name, const EventProperties* properties);
     std::string NewInsertId();
     void Run();
-    DrainOutcome Drain(const std::string& url, const std::string& apiKey, Uploader& uploader);
+    // Uploads until the queue is empty (nothing returned) or an answer asks to wait (how long).
+    std::optional<std::chrono::milliseconds> Drain(const Upload& upload, Uploader& uploader);
+    // The wait the reply asks for, at least `least` and at most maximumBackoff unless `least` is more.
+    std::chrono::milliseconds RetryAfter(const BatchReply& reply, std::chrono::milliseconds least) const;
     bool UploadReady() const;
 
     ClientOptions options_;
@@ -81,10 +100,16 @@ private:
     bool trackingSessionEvents_ = false;
     std::mt19937_64 insertIdBits_;
 
+    // The upload thread's own.
+    std::size_t batchLimit_ = 1;
+    std::chrono::milliseconds backoff_{0};
+    bool requestRefused_ = false;
+
     // Shared with the upload thread, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::string serverUrl_;
+    std::string shownUrl_;
     std::string apiKey_;
     bool pending_ = false;
     bool flushRequested_ = false;

@@ -1,6 +1,8 @@
 #include "Engine/Platform/Analytics/EventQueue.h"
 
 #include <sqlite3.h>
+
+#include "Engine/Platform/PrivateFile.h"
 #include <stdexcept>
 
 namespace Engine::Analytics {
@@ -27,7 +29,8 @@ private:
 
 void EventQueue::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
-EventQueue::EventQueue(std::filesystem::path file) : path_(std::move(file)) {
+EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : path_(std::move(file)) {
+    CreatePrivateFile(path_);
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database_.reset(database);
@@ -35,8 +38,12 @@ EventQueue::EventQueue(std::filesystem::path file) : path_(std::move(file)) {
     // The game and the uploader write the same file; each waits for the other's short writes.
     sqlite3_busy_timeout(database, 5000);
     Execute("PRAGMA journal_mode = WAL");
-    // FULL syncs the log on every commit, so a pushed event is on disk when Push returns.
-    Execute("PRAGMA synchronous = FULL");
+    // NORMAL writes each commit to the log without a sync: a pushed event is in the operating
+    // system's hands when Push returns, so it survives the process being killed (not a power cut),
+    // and logging an event costs the main thread no sync. Syncs happen at checkpoints only.
+    Execute("PRAGMA synchronous = NORMAL");
+    // The connection that pushes leaves checkpoints (and their syncs) to the other one.
+    if (checkpoints == Checkpoints::Never) Execute("PRAGMA wal_autocheckpoint = 0");
     Execute("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
 }
 
@@ -79,6 +86,24 @@ void EventQueue::RemoveThrough(std::int64_t id) {
     Statement remove(database_.get(), "DELETE FROM events WHERE id <= ?1");
     if (!remove.ok() || sqlite3_bind_int64(remove.get(), 1, id) != SQLITE_OK || sqlite3_step(remove.get()) != SQLITE_DONE) {
         Fail("cannot remove sent events");
+    }
+}
+
+void EventQueue::Remove(const std::vector<std::int64_t>& ids) {
+    Statement remove(database_.get(), "DELETE FROM events WHERE id = ?1");
+    if (!remove.ok() || sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot remove events");
+    }
+    for (const std::int64_t id : ids) {
+        if (sqlite3_bind_int64(remove.get(), 1, id) != SQLITE_OK || sqlite3_step(remove.get()) != SQLITE_DONE) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Fail("cannot remove events");
+        }
+        sqlite3_reset(remove.get());
+    }
+    if (sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        Fail("cannot remove events");
     }
 }
 

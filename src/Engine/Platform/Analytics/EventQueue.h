@@ -18,14 +18,17 @@ struct QueuedEvent {
     std::string body;
 };
 
-// Events waiting for upload, oldest first, in an SQLite file. A push is on disk when the call
-// returns, so a crash right after it keeps the event. Each object is one connection for one thread
+// Events waiting for upload, oldest first, in an SQLite file (created 0600). A push is written to
+// the file when the call returns, so the process being killed right after it keeps the event. Each object is one connection for one thread
 // at a time; two objects on the same file (the game and the uploader) may be used at once.
 // Failures throw std::runtime_error naming the file.
 class EventQueue {
 public:
+    // Whether this connection syncs the file to disk at checkpoints, or leaves that to another one.
+    enum class Checkpoints { Automatic, Never };
+
     // Opens the file, creating it when it does not exist (its directory must exist).
-    explicit EventQueue(std::filesystem::path file);
+    explicit EventQueue(std::filesystem::path file, Checkpoints checkpoints = Checkpoints::Automatic);
     ~EventQueue();
     EventQueue(const EventQueue&) = delete;
     EventQueue& operator=(const EventQueue&) = delete;
@@ -35,6 +38,8 @@ public:
     std::vector<QueuedEvent> Oldest(std::size_t limit) const;
     // Removes every event up to and including the one with this id.
     void RemoveThrough(std::int64_t id);
+    // Removes the events with these ids, all or none.
+    void Remove(const std::vector<std::int64_t>& ids);
     std::size_t Count() const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace Engine::Analytics {
@@ -12,6 +13,12 @@ struct UploadResult {
     long status = 0;
     // Why no answer arrived (the transfer's error), empty when one did.
     std::string transportError;
+    // The answer's body, cut at MaximumBodySize.
+    std::string body;
+    // The wait the answer asks for (its Retry-After header), when it names one.
+    std::optional<std::chrono::seconds> retryAfter;
+
+    static constexpr std::size_t MaximumBodySize = 64 * 1024;
 
     bool Accepted() const { return status >= 200 && status < 300; }
 };
