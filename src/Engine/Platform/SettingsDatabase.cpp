@@ -101,6 +101,10 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file, int openFlags) : 
 
 SettingsDatabase::SettingsDatabase(std::filesystem::path file, SettingValues& values)
     : SettingsDatabase(Prepared(std::move(file)), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    // SQLite falls back to reading a file it cannot write. Reading it so would leave journal files
+    // made with the file's read-only mode, which would keep it read-only after it is mended; the
+    // caller reads a snapshot instead.
+    if (sqlite3_db_readonly(database_.get(), "main") == 1) throw StoredSettingsError(path_, "it is read-only");
     CheckSchema();
     ReadAll(values);
     PrepareForWriting();
@@ -169,9 +173,6 @@ void SettingsDatabase::ReadAll(SettingValues& values) {
 
 void SettingsDatabase::PrepareForWriting() {
     try {
-        if (sqlite3_db_readonly(database_.get(), "main") == 1) {
-            throw StoredSettingsError(path_, "it is read-only");
-        }
         Statement journalMode = Prepare("PRAGMA journal_mode = WAL");
         if (const int result = sqlite3_step(journalMode.get()); result != SQLITE_ROW) Fail(result, "cannot write it");
         const auto* modeText = sqlite3_column_text(journalMode.get(), 0);

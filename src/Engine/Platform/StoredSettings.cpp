@@ -109,11 +109,12 @@ void StoredSettings::State::TryStoreUnsaved() {
     if (path.empty()) return;
     try {
         if (!database || !database->writable()) {
-            // What the reopened file holds is not taken over: the game keeps the values it runs with.
+            // A read-only connection still open would make the new one read-only too. What the
+            // reopened file holds is not taken over: the game keeps the values it runs with.
+            database.reset();
             SettingValues stored;
-            auto reopened = std::make_unique<SettingsDatabase>(path, stored);
-            if (!reopened->writable()) return;
-            database = std::move(reopened);
+            database = std::make_unique<SettingsDatabase>(path, stored);
+            if (!database->writable()) return;
         }
         database->Apply(unsaved);
     } catch (const StoredSettingsError&) {
