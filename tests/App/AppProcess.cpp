@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Support/FileFaults.h"
+
 extern char** environ;
 
 namespace AppTests {
@@ -45,7 +47,8 @@ std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
 }
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment) {
+                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment,
+                         const FileFaultsOfRun& faults) {
     const std::string outFile = (workDirectory / "stdout.txt").string();
     const std::string errorFile = (workDirectory / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
@@ -67,9 +70,26 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         if (!replaced) envp.push_back(*inherited);
     }
     envp.push_back(nullptr);
-    const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    if (faults.fileSizeLimit || faults.obeyFilePermissions) {
+        // The faults are put on a child before it runs the program, which posix_spawn cannot do.
+        posix_spawn_file_actions_destroy(&actions);
+        child = fork();
+        if (child == 0) {
+            const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+            dup2(errors, STDERR_FILENO);
+            if (faults.obeyFilePermissions) FileFaults::ObeyFilePermissions();
+            if (faults.fileSizeLimit) FileFaults::LimitFileSize(*faults.fileSizeLimit);
+            execvpe(program.c_str(), argv.data(), envp.data());
+            _exit(127);
+        }
+        if (child < 0) throw std::runtime_error("cannot start " + program);
+    } else {
+        const int spawned = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     ProcessResult result;

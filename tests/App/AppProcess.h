@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace AppTests {
@@ -12,12 +14,21 @@ struct ProcessResult {
     std::string errors;
 };
 
+// File-system faults the started program meets for real (see Support/FileFaults.h).
+struct FileFaultsOfRun {
+    // No file may grow beyond this many bytes.
+    std::optional<rlim_t> fileSizeLimit;
+    // File permissions bind the program even when it runs as root.
+    bool obeyFilePermissions = false;
+};
+
 // Runs `program` with `arguments` (no shell), waits for it and returns its
 // exit status and output. `workDirectory` holds the captured output files.
 // `environment` ("NAME=value" entries) is added to this process's
 // environment, replacing variables of the same names.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment = {});
+                         const std::filesystem::path& workDirectory, const std::vector<std::string>& environment = {},
+                         const FileFaultsOfRun& faults = {});
 
 // The built elastica program.
 std::string ElasticaPath();

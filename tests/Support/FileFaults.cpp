@@ -52,11 +52,11 @@ void ExecuteSql(const std::filesystem::path& file, const std::string& script) {
     if (result != SQLITE_OK) throw std::runtime_error("cannot make " + file.string() + ": " + reason);
 }
 
-void WriteLargePageSettings(const std::filesystem::path& file) {
-    ExecuteSql(file,
-               "PRAGMA page_size = 65536; PRAGMA journal_mode = WAL;"
-               "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
-               "INSERT INTO settings VALUES ('LevelNumber', 1), ('MoneyValue', 100);");
+void WriteLargePageSettings(const std::filesystem::path& file, int levelNumber, int money) {
+    ExecuteSql(file, "PRAGMA page_size = 65536; PRAGMA journal_mode = WAL;"
+                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+                     "INSERT INTO settings VALUES ('LevelNumber', " + std::to_string(levelNumber) + "), ('MoneyValue', " +
+                         std::to_string(money) + ");");
 }
 
 }  // namespace FileFaults

@@ -20,10 +20,10 @@ void ObeyFilePermissions();
 // Runs an SQL script on the database file, creating it; throws std::runtime_error on failure.
 void ExecuteSql(const std::filesystem::path& file, const std::string& script);
 
-// A settings file of 64 KiB pages holding LevelNumber 1 and MoneyValue 100: any write to it adds a
-// page to its log, so a file size limit between 32 KiB (its shared-memory index must fit) and
-// 64 KiB refuses every write and allows every read.
-void WriteLargePageSettings(const std::filesystem::path& file);
+// A settings file of 64 KiB pages holding LevelNumber and MoneyValue: any write to it adds a page
+// to its log, so a file size limit between 32 KiB (its shared-memory index must fit) and 64 KiB
+// refuses every write and allows every read.
+void WriteLargePageSettings(const std::filesystem::path& file, int levelNumber = 1, int money = 100);
 constexpr rlim_t LargePageWriteLimit = 40'000;
 
 }  // namespace FileFaults

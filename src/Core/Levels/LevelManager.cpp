@@ -41,6 +41,8 @@ void LevelManager::ChangeLevelNumber(int delta) {
     if (LevelNumber() < 0) SetLevelNumber(LevelCount() - delta);
 }
 
+LevelConfig& LevelManager::RequiredLevelConfig() const { return *_levelConfig; }
+
 int LevelManager::GetFinalStarCount() const {
     const std::vector<int>& thresholds = _levelConfig->MinBalls();
     return static_cast<int>(FirstThresholdAbove(thresholds, _ballBin->BallsCollected())) - 1;

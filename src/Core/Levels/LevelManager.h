@@ -58,6 +58,9 @@ public:
     Levels::LevelConfig* LevelConfig() const { return _levelConfig.get(); }
     // The number of levels in the level list.
     int LevelCount() const;
+    // The configuration being played; throws Engine::MissingReferenceError when level selection
+    // failed and left none, so that a component relying on it fails cleanly at its start.
+    Levels::LevelConfig& RequiredLevelConfig() const;
     Engine::Transform* HintsParentTransform() const { return _hintsParentTransform.get(); }
 
     void Awake() override;

@@ -13,7 +13,7 @@ namespace Core::Rubber {
 void BuiltInRubberList::Construct(Levels::LevelManager* levelManager) { _levelManager = levelManager; }
 
 void BuiltInRubberList::Awake() {
-    _rubberTemplate = _levelManager->LevelConfig()->RubberTemplate();
+    _rubberTemplate = _levelManager->RequiredLevelConfig().RubberTemplate();
     for (const PinPair& pair : _pinPairs) CreateBand(pair);
 }
 

@@ -24,8 +24,8 @@ void RubbersManipulator::Construct(RubberSliceCollider* rubberSliceCollider, Lev
 
 void RubbersManipulator::Awake() {
     _isDraggingRubberEnd = false;
-    _rubberTemplate = _levelManager->LevelConfig()->RubberTemplate();
-    _sliceRubberTemplate = _levelManager->LevelConfig()->CutRubberTemplate();
+    _rubberTemplate = _levelManager->RequiredLevelConfig().RubberTemplate();
+    _sliceRubberTemplate = _levelManager->RequiredLevelConfig().CutRubberTemplate();
 }
 
 void RubbersManipulator::OnEnable() {

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Platform/PrivateFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -132,6 +133,16 @@ void SettingsDatabase::CheckSchema() {
     if (result != SQLITE_DONE) Fail(result, "cannot read it");
     hasTable_ = !names.empty();
     if (!hasTable_) return;
+
+    // A truncated file reads as pages of zeros rather than failing; the check finds them.
+    Statement check = Prepare("PRAGMA quick_check(1)");
+    if (result = sqlite3_step(check.get()); result != SQLITE_ROW) Fail(result, "cannot read it");
+    const auto* verdictText = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    std::string verdict = verdictText != nullptr ? verdictText : "no verdict";
+    if (verdict != "ok") {
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+        throw StoredSettingsError(path_, "it is damaged (" + verdict.substr(0, 200) + ")", Fault::Unreadable);
+    }
 
     std::vector<std::string> columns;
     if (names.size() == 1 && names.front() == "settings") {

@@ -28,13 +28,9 @@ struct StoredSettings::State {
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
+    // A last try; the warning given when writing failed already said the changes may be lost.
     ~State() {
-        if (unsaved.empty() || path.empty()) return;
-        TryStoreUnsaved();
-        if (!unsaved.empty()) {
-            Log::Warning("stored settings " + path.string() + ": " + std::to_string(unsaved.size()) +
-                         (unsaved.size() == 1 ? " change" : " changes") + " could not be written and are lost");
-        }
+        if (!unsaved.empty()) TryStoreUnsaved();
     }
 
     void Open();
