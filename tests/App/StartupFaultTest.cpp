@@ -48,11 +48,13 @@ protected:
         fs::remove_all(directory_, ignored);
     }
 
-    // Holds fire through the first level attempt on the data directory.
+    // Plays the first level to a win on the data directory.
     ProcessResult Play(const fs::path& dataDirectory, const FileFaultsOfRun& faults = {}) {
-        return AppTests::RunProcess(AppTests::ElasticaPath(),
-                                    {"--headless", "--data-dir", dataDirectory.string(), "--hold-fire", "--seconds", "20"},
-                                    directory_, {}, faults);
+        const fs::path script = fs::path(ELASTICA_SOURCE_DIR) / "tests" / "input-scripts" / "tutorial-1.json";
+        return AppTests::RunProcess(
+            AppTests::ElasticaPath(),
+            {"--headless", "--data-dir", dataDirectory.string(), "--input-script", script.string(), "--seconds", "14"},
+            directory_, {}, faults);
     }
     fs::path data() const { return directory_ / "data"; }
     fs::path settingsFile() const { return data() / "settings.db"; }
