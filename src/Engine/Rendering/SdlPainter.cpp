@@ -25,6 +25,12 @@ TextCache::LineAlignment LineAlignmentOf(TextAlignment alignment) {
     }
 }
 
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+float TriangleArea(const Vector2& a, const Vector2& b, const Vector2& c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
 // 0 top, 1 middle, 2 bottom.
 int RowOf(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }
 
@@ -45,6 +51,7 @@ void SdlPainter::FillTriangles(std::span<const PaintVertex> vertices, std::span<
     for (const int index : indices) {
         if (index < 0 || index >= count) return;  // a bad index list draws nothing rather than reading astray
     }
+    if (TryFillRectangle(vertices, indices, image)) return;
     vertices_.resize(vertices.size());
     const auto height = static_cast<float>(height_);
     bool opaque = true;
@@ -59,6 +66,57 @@ void SdlPainter::FillTriangles(std::span<const PaintVertex> vertices, std::span<
     SDL_SetRenderDrawBlendMode(renderer_, opaque && texture == nullptr ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices.data(),
                        static_cast<int>(indices.size() - indices.size() % 3));
+}
+
+bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                                  const Image2D* image) {
+    if (vertices.size() != 4 || indices.size() != 6) return false;
+    const Color& color = vertices[0].color;
+    float left = vertices[0].position.x;
+    float right = left;
+    float bottom = vertices[0].position.y;
+    float top = bottom;
+    for (const PaintVertex& v : vertices) {
+        if (!SameColor(v.color, color)) return false;
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        bottom = std::min(bottom, v.position.y);
+        top = std::max(top, v.position.y);
+    }
+    if (!(right > left && top > bottom)) return false;
+    // Every corner on the rectangle's corners, the whole image across it
+    // upright (u along x, v down y), and the two triangles covering it.
+    for (const PaintVertex& v : vertices) {
+        const bool atLeft = v.position.x == left;
+        const bool atBottom = v.position.y == bottom;
+        if (!atLeft && v.position.x != right) return false;
+        if (!atBottom && v.position.y != top) return false;
+        if (image != nullptr && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atBottom ? 1.0f : 0.0f))) return false;
+    }
+    const float covered = TriangleArea(vertices[indices[0]].position, vertices[indices[1]].position,
+                                       vertices[indices[2]].position) +
+                          TriangleArea(vertices[indices[3]].position, vertices[indices[4]].position,
+                                       vertices[indices[5]].position);
+    const float area = (right - left) * (top - bottom);
+    if (std::fabs(covered - area) > area * 1e-4f) return false;
+
+    const SDL_Color tint = ToSdl(color);
+    const SDL_FRect target{left * scale_, (static_cast<float>(height_) - top) * scale_, (right - left) * scale_,
+                           (top - bottom) * scale_};
+    if (image == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    bool opaque = false;
+    SDL_Texture* texture = textures_.Get(*image, &opaque);
+    if (texture == nullptr) return true;
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    return true;
 }
 
 int SdlPainter::PixelSize(float fontSize) const {

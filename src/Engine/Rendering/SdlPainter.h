@@ -31,6 +31,10 @@ public:
 
 private:
     int PixelSize(float fontSize) const;
+    // Draws a quad that is an upright rectangle of one colour (textured
+    // with the whole image, or plain) as a rectangle copy or fill, which
+    // costs far less than triangles. Returns false for any other shape.
+    bool TryFillRectangle(std::span<const PaintVertex> vertices, std::span<const int> indices, const Image2D* image);
 
     SDL_Renderer* renderer_;
     int width_;

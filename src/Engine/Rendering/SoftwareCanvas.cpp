@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Math/Color32.h"
+#include "Engine/Rendering/Resolve.h"
 
 namespace Engine {
 
@@ -45,32 +46,12 @@ Painter& SoftwareCanvas::Begin(const Color& background) {
 void SoftwareCanvas::Finish() {
     SDL_RenderFlush(renderer_);
     painter_->EndFrame();
-    const int s = supersampling_;
-    const int samples = s * s;
     const auto* source = static_cast<const std::uint8_t*>(surface_->pixels);
-    const int pitch = surface_->pitch;
-    const int half = samples / 2;
-    // Dividing by multiplying: exact for these sums (at most 255 * 16).
-    const std::uint32_t reciprocal = ((1u << 20) + static_cast<std::uint32_t>(samples) - 1) / static_cast<std::uint32_t>(samples);
-    auto average = [&](int sum) {
-        return static_cast<std::uint8_t>((static_cast<std::uint32_t>(sum + half) * reciprocal) >> 20);
-    };
-    for (int y = 0; y < frame_.height; ++y) {
-        Color32* out = &frame_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame_.width)];
-        for (int x = 0; x < frame_.width; ++x) {
-            int r = 0;
-            int g = 0;
-            int b = 0;
-            for (int dy = 0; dy < s; ++dy) {
-                const std::uint8_t* p = source + static_cast<std::ptrdiff_t>(y * s + dy) * pitch + x * s * 4;
-                for (int dx = 0; dx < s; ++dx, p += 4) {
-                    r += p[0];
-                    g += p[1];
-                    b += p[2];
-                }
-            }
-            out[x] = Color32(average(r), average(g), average(b), 255);
-        }
+    if (supersampling_ == 2) {
+        detail::Resolve2x2(source, surface_->pitch, frame_.pixels.data(), frame_.width, frame_.height);
+    } else {
+        detail::ResolveScalar(source, surface_->pitch, supersampling_, frame_.pixels.data(), frame_.width,
+                              frame_.height);
     }
     ++frame_.version;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -13,7 +15,7 @@ TextureCache::~TextureCache() {
     for (auto& [image, entry] : entries_) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextureCache::Get(const Image2D& image) {
+SDL_Texture* TextureCache::Get(const Image2D& image, bool* opaque) {
     const auto pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != pixelCount) return nullptr;
     auto found = entries_.find(&image);
@@ -21,6 +23,7 @@ SDL_Texture* TextureCache::Get(const Image2D& image) {
         Entry& entry = found->second;
         if (entry.version == image.version && entry.width == image.width && entry.height == image.height) {
             entry.lastUsed = frame_;
+            if (opaque != nullptr) *opaque = entry.opaque;
             return entry.texture;
         }
         SDL_DestroyTexture(entry.texture);
@@ -31,7 +34,10 @@ SDL_Texture* TextureCache::Get(const Image2D& image) {
     if (texture == nullptr) return nullptr;
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_.emplace(&image, Entry{texture, image.version, image.width, image.height, frame_});
+    const bool allOpaque =
+        std::all_of(image.pixels.begin(), image.pixels.end(), [](const Color32& pixel) { return pixel.a == 255; });
+    entries_.emplace(&image, Entry{texture, image.version, image.width, image.height, frame_, allOpaque});
+    if (opaque != nullptr) *opaque = allOpaque;
     return texture;
 }
 

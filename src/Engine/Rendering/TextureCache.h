@@ -21,8 +21,9 @@ public:
     ~TextureCache();
 
     // The texture of the image; nullptr for an empty image or when the
-    // texture cannot be made.
-    SDL_Texture* Get(const Image2D& image);
+    // texture cannot be made. `opaque`, when given, tells whether every
+    // pixel of the image is opaque.
+    SDL_Texture* Get(const Image2D& image, bool* opaque = nullptr);
     // Ends a frame: releases textures unused for many frames.
     void EndFrame();
 
@@ -33,6 +34,7 @@ private:
         int width;
         int height;
         std::uint64_t lastUsed;
+        bool opaque;
     };
 
     SDL_Renderer* renderer_;
