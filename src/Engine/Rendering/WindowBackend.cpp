@@ -3,12 +3,38 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "Engine/Input/PointerQueue.h"
 #include "Engine/UI/Screen.h"
 
 namespace Engine {
+namespace {
+
+// Whether the renderer draws through an OpenGL driver that runs on the CPU
+// (as under a virtual display), where SDL's own software renderer is faster.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kRendererName = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    if (name == nullptr) return false;
+    return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+           std::strstr(name, "Software") != nullptr;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
+        if (!OnSoftwareOpenGl(accelerated)) return accelerated;
+        SDL_DestroyRenderer(accelerated);
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 WindowBackend::WindowBackend(const std::string& title, int width, int height, int supersampling)
     : supersampling_(supersampling) {
@@ -23,30 +49,44 @@ WindowBackend::WindowBackend(const std::string& title, int width, int height, in
         throw std::runtime_error("Window: cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
                                  " window: " + error);
     }
+    renderer_ = MakeRenderer(window_);
+    if (renderer_ == nullptr) {
+        const std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Window: cannot make a renderer for the window: " + error);
+    }
     canvas_ = std::make_unique<SoftwareCanvas>(width, height, supersampling);
+    MakeTexture();
 }
 
 WindowBackend::~WindowBackend() {
     canvas_.reset();
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void WindowBackend::MakeTexture() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, canvas_->width(),
+                                 canvas_->height());
+}
+
 void WindowBackend::EndFrame() {
     canvas_->Finish();
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (texture_ == nullptr) return;
     const Image2D& picture = canvas_->frame();
-    if (surface == nullptr || surface->w != picture.width || surface->h != picture.height) return;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                      picture.width * 4, surface->format->format, surface->pixels, surface->pitch);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
+    SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::Resize(int width, int height) {
     if (width < 1 || height < 1 || (width == canvas_->width() && height == canvas_->height())) return;
     canvas_ = std::make_unique<SoftwareCanvas>(width, height, supersampling_);
+    MakeTexture();
     Screen::SetSize(width, height);
 }
 

@@ -7,13 +7,17 @@
 #include "Engine/Rendering/RenderBackend.h"
 #include "Engine/Rendering/SoftwareCanvas.h"
 
+struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
 
 namespace Engine {
 
 // An SDL window showing the frames of a SoftwareCanvas (so a window and a
-// screenshot show the same picture). Mouse and touch become pointer events:
+// screenshot show the same picture), presented through a streaming texture on
+// the window's renderer: SDL's accelerated one where the machine has a GPU,
+// its software one elsewhere (a software OpenGL driver counts as none). Mouse and touch become pointer events:
 // the mouse is pointer 0 while its left button is down, each finger gets the
 // next free id from 1. Resizing the window resizes the screen.
 class WindowBackend : public RenderBackend {
@@ -34,8 +38,12 @@ public:
 private:
     void Handle(const SDL_Event& event, PointerQueue& pointers);
     void Resize(int width, int height);
+    // The texture the frames are uploaded to, at the canvas's size.
+    void MakeTexture();
 
     SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
     int supersampling_;
     std::unique_ptr<SoftwareCanvas> canvas_;
     bool mouseDown_ = false;
