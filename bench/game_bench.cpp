@@ -32,6 +32,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "support/AllocationCounter.h"
+#include "support/ShippedGame.h"
 #include "support/SyncCounter.h"
 
 namespace {
@@ -39,28 +40,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // The mean cost of a frame of the 200-ball level, for the restart's figure.
 double ballFrameSeconds = 0;
-
-std::filesystem::path ContentFolder() { return std::filesystem::path(ELASTICA_SOURCE_DIR) / "content"; }
-
-Engine::RuntimeOptions BenchOptions(const char* name) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(data);
-    Engine::RuntimeOptions options;
-    options.dataDirectory = data;
-    return options;
-}
-
-// Mixes like a sound device and keeps no record of what played (the silent
-// backend of headless runs keeps every sound for tests).
-class DeviceLikeAudio : public Engine::AudioBackend {
-public:
-    int sampleRate() const override { return kRate; }
-    int FramesToMix(float deltaSeconds) override { return static_cast<int>(deltaSeconds * kRate); }
-    void Submit(std::span<const float>) override {}
-
-private:
-    static constexpr int kRate = 48000;
-};
 
 // A level config of `balls` balls on `levelTemplate`, listed alone.
 void WriteLevelList(Engine::ContentDatabase& content, int balls, const std::string& levelTemplate) {
@@ -145,7 +124,7 @@ public:
     // `write` adds the level's own content before the level is built.
     template <class Write>
     LevelRun(int balls, const std::string& levelTemplate, Write&& write)
-        : engine_(BenchOptions("elastica-game-bench")), content_(Engine::ContentDatabase::Open(engine_, ContentFolder())) {
+        : engine_(FreshRuntimeOptions("elastica-game-bench")), content_(Engine::ContentDatabase::Open(engine_, ShippedContent())) {
         engine_.GetSubsystem<Engine::AudioSystem>().SetBackend(std::make_unique<DeviceLikeAudio>());
         content_.LoadProject();
         write(content_);
@@ -186,39 +165,6 @@ int LevelRun::AboveFloor() const {
     return above;
 }
 
-// The shipped game from its first scene, headless, with level `level` as
-// the stored level; `prepare` may replace content files before they are read.
-class GameRun {
-public:
-    template <class Prepare>
-    GameRun(const char* name, int level, Prepare&& prepare)
-        : engine_(BenchOptions(name)), content_(Engine::ContentDatabase::Open(engine_, ContentFolder())) {
-        content_.LoadProject();
-        prepare(content_);
-        engine_.storedSettings().SetInt(Core::Levels::LevelManager::LevelNumberKey, level);
-        engine_.sceneManager().LoadNow(0);
-        for (int i = 0; i < 600 && !InGame(); ++i) engine_.Tick(kFrame);
-        // The level's opening (its intro and the tutorial's first steps).
-        for (int i = 0; i < kOpeningFrames; ++i) engine_.Tick(kFrame);
-    }
-
-    Engine::Runtime& engine() { return engine_; }
-    // Whether the game scene runs, with its level built.
-    bool InGame() {
-        return engine_.sceneManager().activeSceneIndex() == kGameScene &&
-               !Engine::FindObjectsOfType<Core::BallHandling::BallSpawner>().empty();
-    }
-    Core::BallHandling::BallSpawner& cannon() { return *Engine::FindObjectsOfType<Core::BallHandling::BallSpawner>().front(); }
-    void Frame() { engine_.Tick(kFrame); }
-
-    static constexpr int kGameScene = 1;
-    static constexpr int kOpeningFrames = 120;
-
-private:
-    Engine::Runtime engine_;
-    Engine::ContentDatabase& content_;
-};
-
 }  // namespace
 
 // Frames are a fixed number, so that the bank of balls lasts the whole run.
@@ -226,39 +172,15 @@ constexpr int kShippedFrames = 3000;
 constexpr int kShippedWarmUp = 600;
 
 static void BM_ShippedLevelFrame(benchmark::State& state) {
-    // The shipped config of level 2 with balls enough for the run.
-    const int balls = (kShippedFrames + kShippedWarmUp) / 6 + 20;  // the shipped cannon fires every 0.1 s
-    GameRun run("elastica-game-bench", 1, [&](Engine::ContentDatabase& content) {
-        content.LoadText("levels/Level02Config.asset.json", R"({"type": "Core.Levels.LevelConfig", "fields": {
-            "_balls": )" + std::to_string(balls) + R"(, "_minBalls": [4, 6, 8, 10], "_reward": [10, 20, 30, 40],
-            "_levelTemplate": {"template": "levels/Level02.template.json"},
-            "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
-            "_cutRubberTemplate": {"template": "templates/CutRubberBand.template.json"},
-            "_ballMaterials": [
-              {"asset": "assets/materials/BallCoral.asset.json"}, {"asset": "assets/materials/BallSun.asset.json"},
-              {"asset": "assets/materials/BallMint.asset.json"}, {"asset": "assets/materials/BallSky.asset.json"}]}})");
-    });
+    ShippedGame run("elastica-game-bench", 1, (kShippedFrames + kShippedWarmUp) / 6 + 20);  // a ball every 0.1 s
     if (!run.InGame()) {
         state.SkipWithError("the game scene did not build level 2");
         return;
     }
     run.engine().GetSubsystem<Engine::AudioSystem>().SetBackend(std::make_unique<DeviceLikeAudio>());
-    // The level's tutorial holds the cannon until its gesture is made: the
-    // cannon fires at once instead, as after the tutorial.
-    Core::BallHandling::BallSpawner& cannon = run.cannon();
-    // Balls that end stay in the world until the level ends, so a run of many
-    // balls keeps growing the world's lists: the world meets every ball of the
-    // bank once first (Bullet's recycled blocks and the lists reach the size
-    // the run needs), as an earlier play of so long a level would have done.
-    for (Core::BallHandling::Ball* ball : Engine::FindObjectsOfType<Core::BallHandling::Ball>(true)) {
-        ball->sceneObject().SetActive(true);
-    }
-    for (Core::BallHandling::Ball* ball : Engine::FindObjectsOfType<Core::BallHandling::Ball>(true)) {
-        ball->sceneObject().SetActive(false);
-    }
-    cannon.SetEnabled(true);
-    cannon.StartSpawn();
+    run.FireWholeBank();
     for (int i = 0; i < kShippedWarmUp; ++i) run.Frame();
+    Core::BallHandling::BallSpawner& cannon = run.cannon();
     auto count = [&](auto&& counts) {
         int n = 0;
         for (const auto& ball : cannon.BallsLaunched()) n += counts(*ball) ? 1 : 0;
@@ -314,13 +236,13 @@ BENCHMARK(BM_BallsInFlightFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::k
 // The game scene is loaded again from the shipped content, as the restart
 // button does, and runs the frame in which its level is built.
 static void BM_Restart(benchmark::State& state) {
-    GameRun run("elastica-restart-bench", 1, [](Engine::ContentDatabase&) {});
+    ShippedGame run("elastica-restart-bench", 1);
     if (!run.InGame()) {
         state.SkipWithError("the bootstrap scene did not load the game scene");
         return;
     }
     auto restart = [&] {
-        Engine::SceneManager::LoadScene(GameRun::kGameScene);
+        Engine::SceneManager::LoadScene(ShippedGame::kGameScene);
         run.Frame();
         run.Frame();
     };

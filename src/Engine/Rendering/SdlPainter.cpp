@@ -76,8 +76,9 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
     float right = left;
     float bottom = vertices[0].position.y;
     float top = bottom;
+    bool uniform = true;
     for (const PaintVertex& v : vertices) {
-        if (!SameColor(v.color, color)) return false;
+        uniform = uniform && SameColor(v.color, color);
         left = std::min(left, v.position.x);
         right = std::max(right, v.position.x);
         bottom = std::min(bottom, v.position.y);
@@ -91,6 +92,7 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
         const bool atBottom = v.position.y == bottom;
         if (!atLeft && v.position.x != right) return false;
         if (!atBottom && v.position.y != top) return false;
+        if (!uniform && (image != nullptr || v.color.a < 1)) return false;
         if (image != nullptr && (v.uv.x != (atLeft ? 0.0f : 1.0f) || v.uv.y != (atBottom ? 1.0f : 0.0f))) return false;
     }
     const float covered = TriangleArea(vertices[indices[0]].position, vertices[indices[1]].position,
@@ -100,9 +102,25 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
     const float area = (right - left) * (top - bottom);
     if (std::fabs(covered - area) > area * 1e-4f) return false;
 
-    const SDL_Color tint = ToSdl(color);
     const SDL_FRect target{left * scale_, (static_cast<float>(height_) - top) * scale_, (right - left) * scale_,
                            (top - bottom) * scale_};
+    if (!uniform) {
+        const Color* bottomColor = nullptr;
+        const Color* topColor = nullptr;
+        for (const PaintVertex& v : vertices) {
+            const Color*& side = v.position.y == bottom ? bottomColor : topColor;
+            if (side != nullptr && !SameColor(*side, v.color)) return false;
+            side = &v.color;
+        }
+        const int rows = std::max(1, static_cast<int>(std::lround(target.h)));
+        SDL_Texture* texture = textures_.Get(Gradient(*bottomColor, *topColor, rows));
+        if (texture == nullptr) return true;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        return true;
+    }
+    const SDL_Color tint = ToSdl(color);
     if (image == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
@@ -117,6 +135,25 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
     return true;
+}
+
+const Image2D& SdlPainter::Gradient(const Color& bottom, const Color& top, int rows) {
+    if (gradient_.height == rows && SameColor(gradientBottom_, bottom) &&
+        SameColor(gradientTop_, top)) {
+        return gradient_;
+    }
+    gradient_.width = 1;
+    gradient_.height = rows;
+    gradient_.pixels.resize(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        // Row 0 is the top; each row takes the colour at its middle.
+        const float t = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
+        gradient_.pixels[static_cast<std::size_t>(row)] = Color32(Color::Lerp(top, bottom, t));
+    }
+    gradientBottom_ = bottom;
+    gradientTop_ = top;
+    ++gradient_.version;
+    return gradient_;
 }
 
 int SdlPainter::PixelSize(float fontSize) const {

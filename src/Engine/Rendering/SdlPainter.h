@@ -32,15 +32,22 @@ public:
 private:
     int PixelSize(float fontSize) const;
     // Draws a quad that is an upright rectangle of one colour (textured
-    // with the whole image, or plain) as a rectangle copy or fill, which
-    // costs far less than triangles. Returns false for any other shape.
+    // with the whole image, or plain), or a plain opaque one shaded from its
+    // bottom to its top colour, as a rectangle copy or fill, which costs far
+    // less than triangles. Returns false for any other shape.
     bool TryFillRectangle(std::span<const PaintVertex> vertices, std::span<const int> indices, const Image2D* image);
+    // A column of `rows` pixels shaded from `bottom` to `top`, made again
+    // only when one of them changes.
+    const Image2D& Gradient(const Color& bottom, const Color& top, int rows);
 
     SDL_Renderer* renderer_;
     int width_;
     int height_;
     float scale_;
     std::vector<SDL_Vertex> vertices_;
+    Image2D gradient_;
+    Color gradientBottom_;
+    Color gradientTop_;
     TextureCache textures_;
     TextCache texts_;
 };
