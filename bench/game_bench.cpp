@@ -264,7 +264,7 @@ BENCHMARK(BM_Restart)->Unit(benchmark::kMicrosecond);
 constexpr int kSwipeFrames = 3000;
 
 static void BM_SwipeFrame(benchmark::State& state) {
-    GameRun run("elastica-swipe-bench", 1, [](Engine::ContentDatabase&) {});
+    ShippedGame run("elastica-swipe-bench", 1);
     if (!run.InGame()) {
         state.SkipWithError("the game scene did not build level 2");
         return;
