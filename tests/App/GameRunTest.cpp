@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -120,6 +122,30 @@ TEST_F(GameRunTest, HoldingFireWithNothingChangedWinsNoLevelAfterTheTutorialsWit
         EXPECT_TRUE(out.find(name + " lost") != std::string::npos || out.find(name + " won") != std::string::npos)
             << "the level ends: " << out;
     }
+}
+
+// The width and height that a PNG file's header gives.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    const std::vector<unsigned char> bytes = AppTests::ReadBytes(file);
+    if (bytes.size() < 24) return {0, 0};
+    auto number = [&](std::size_t at) { return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]; };
+    return {number(16), number(20)};
+}
+
+TEST_F(GameRunTest, TheGalleryDrawsEveryLevelAndAContactSheetWithoutTouchingTheStoredProgress) {
+    const ProcessResult run = AppTests::RunProcess(
+        AppTests::ElasticaPath(), {"--gallery", File("gallery").string(), "--data-dir", File("player").string()}, File(""));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const int levels = ShippedLevelCount();
+    for (const int level : {1, 4, levels}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level-%02d.png", level);
+        EXPECT_EQ(PngSize(File("gallery") / name), std::make_pair(540, 960)) << name;
+    }
+    // Six pictures to a row, each a quarter of a side, with 12 pixels around.
+    const int rows = (levels + 5) / 6;
+    EXPECT_EQ(PngSize(File("gallery") / "contact-sheet.png"), std::make_pair(12 + 6 * (135 + 12), 12 + rows * (240 + 12)));
+    EXPECT_FALSE(std::filesystem::exists(File("player"))) << "the gallery keeps its stored settings apart";
 }
 
 }  // namespace
