@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
+#include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "App/Options.h"
 #include "Engine/Platform/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
@@ -29,8 +31,8 @@ Engine::Vector3 ReadPoint(const Json& value, std::size_t size, const std::string
     }
     Engine::Vector3 point;
     for (std::size_t i = 0; i < size; ++i) {
-        if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
-            Fail(file, pointer + "/" + std::to_string(i), "expected a number");
+        if (!value[i].is_number() || !(std::abs(value[i].get<double>()) <= std::numeric_limits<float>::max())) {
+            Fail(file, pointer + "/" + std::to_string(i), "expected a number within the range of float");
         }
         point[static_cast<int>(i)] = value[i].get<float>();
     }
@@ -83,14 +85,30 @@ InputScript::Event ReadEvent(const Json& value, const std::string& file, const s
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Fail(name, "", std::filesystem::exists(file, error) ? "not a regular file" : "the file cannot be read");
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) Fail(name, "", "the file cannot be read");
+    if (size > kLargestFile) {
+        Fail(name, "", "the file has " + std::to_string(size) + " bytes; an input script has at most " +
+                           std::to_string(kLargestFile));
+    }
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError("input script " + file.string() + ": the file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    if (!in) Fail(name, "", "the file cannot be read");
+    // One byte more than its size shows a file that grew meanwhile.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > size) Fail(name, "", "the file changed while it was read");
+    return Parse(text, name);
 }
 
 InputScript InputScript::Parse(std::string_view json, const std::string& fileName) {
+    // The parser would take a zero byte for the end of the text.
+    if (json.find('\0') != std::string_view::npos) Fail(fileName, "", "not valid JSON (it contains a zero byte)");
     const Json document = Json::parse(json, nullptr, false);
     if (document.is_discarded()) Fail(fileName, "", "not valid JSON");
     if (!document.is_object()) Fail(fileName, "", "expected an object with \"events\"");
@@ -103,8 +121,8 @@ InputScript InputScript::Parse(std::string_view json, const std::string& fileNam
     InputScript script;
     if (document.contains("level")) {
         const Json& level = document["level"];
-        if (!level.is_number_integer() || level.get<long long>() < 0 || level.get<long long>() > 1000000) {
-            Fail(fileName, "/level", "expected a level number from 0");
+        if (!level.is_number_integer() || level.get<long long>() < 0 || level.get<long long>() > kLargestLevelNumber) {
+            Fail(fileName, "/level", "expected a level number from 0 to " + std::to_string(kLargestLevelNumber));
         }
         script.level_ = level.get<int>();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -41,7 +42,10 @@ public:
         std::string ui;
     };
 
-    // Throws InputScriptError.
+    // The largest script file Load reads, in bytes.
+    static constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
+
+    // Reads a regular file of at most kLargestFile bytes. Throws InputScriptError.
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(std::string_view json, const std::string& fileName);
 

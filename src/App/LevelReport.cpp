@@ -27,7 +27,7 @@ void LevelReport::OnSceneLoaded(int) {
     manager_->LevelLose.Subscribe(this, &LevelReport::OnLevelLose);
 }
 
-int LevelReport::ShownLevelNumber() const { return manager_->LevelNumber() + 1; }
+long long LevelReport::ShownLevelNumber() const { return static_cast<long long>(manager_->LevelNumber()) + 1; }
 
 void LevelReport::OnLevelStarted() {
     if (holdFire_) {

@@ -31,7 +31,7 @@ private:
     void OnLevelStarted();
     void OnLevelWin();
     void OnLevelLose();
-    int ShownLevelNumber() const;
+    long long ShownLevelNumber() const;
 
     Engine::Runtime& runtime_;
     std::ostream* out_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -18,9 +19,8 @@ struct OptionRow {
     std::function<void(Options&, std::string_view)> apply;
 };
 
-[[noreturn]] void Bad(std::string_view option, std::string_view value, std::string_view expected) {
-    throw UsageError("bad value \"" + std::string(value) + "\" for " + std::string(option) + ": expected " +
-                     std::string(expected));
+[[noreturn]] void Bad(std::string_view option, std::string_view value, const std::string& expected) {
+    throw UsageError("bad value \"" + std::string(value) + "\" for " + std::string(option) + ": expected " + expected);
 }
 
 template <class Number>
@@ -80,7 +80,9 @@ const std::vector<OptionRow>& Table() {
         {"--level", "N", "store the 0-based level number N before the start",
          [](Options& o, std::string_view v) {
              int number = 0;
-             if (!ParseNumber(v, number) || number < 0) Bad("--level", v, "a whole number from 0");
+             if (!ParseNumber(v, number) || number < 0 || number > kLargestLevelNumber) {
+                 Bad("--level", v, "a whole number from 0 to " + std::to_string(kLargestLevelNumber));
+             }
              o.level = number;
          }},
         {"--hold-fire", "", "hold the Fire button from the start (a testing aid)",
@@ -167,7 +169,7 @@ std::string Options::Usage() {
     std::string text = "usage: elastica [options]\n";
     for (const OptionRow& row : Table()) {
         std::string left = "  " + std::string(row.name);
-        if (!row.value.empty()) left += " " + std::string(row.value);
+        if (!row.value.empty()) left.append(" ").append(row.value);
         if (left.size() < 24) left.resize(24, ' ');
         text += left + " " + std::string(row.help) + "\n";
     }

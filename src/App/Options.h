@@ -19,6 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The largest level number --level and an input script's "level" take: far
+// past any level list, and far from where counting on from it could overflow.
+inline constexpr int kLargestLevelNumber = 1000000;
+
 // The command line of `elastica`.
 struct Options {
     bool headless = false;

@@ -58,6 +58,9 @@ private:
 };
 
 TEST_F(ElasticaTest, AnUnknownOptionOrABadValuePrintsUsageAndExitsWithTwo) {
+    Write("far.json", R"({"events": [{"t": 1, "type": "down", "world": [0, 1e39, 0]}]})");
+    Write("huge.json", std::string(5 * 1024 * 1024, ' '));
+    std::filesystem::create_directory(File("folder.json"));
     const struct {
         Strings arguments;
         std::string named;
@@ -75,6 +78,11 @@ TEST_F(ElasticaTest, AnUnknownOptionOrABadValuePrintsUsageAndExitsWithTwo) {
         {{"--at-frame", "3"}, "--screenshot"},
         {{"--frames", "5", "--screenshot", "x.png", "--at-frame", "9"}, "--at-frame"},
         {{"--input-script", "/nonexistent/script.json"}, "/nonexistent/script.json"},
+        {{"--input-script", "/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"--input-script", File("folder.json").string()}, "not a regular file"},
+        {{"--input-script", File("huge.json").string()}, "an input script has at most"},
+        {{"--input-script", File("far.json").string()}, "/events/0/world/1"},
+        {{"--level", "2147483647"}, "--level"},
     };
     for (const auto& c : cases) {
         const ProcessResult result = Run(c.arguments);

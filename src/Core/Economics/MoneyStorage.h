@@ -18,6 +18,7 @@ public:
     int Value() const;
     // Spends `amount` when the balance covers it; otherwise changes nothing.
     bool TrySpend(int amount);
+    // Adds `amount`; a balance that would pass the limits of int stops there.
     void Add(int amount);
 
 private:

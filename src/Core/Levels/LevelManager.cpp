@@ -1,5 +1,8 @@
 #include "Core/Levels/LevelManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Core/BallHandling/BallBin.h"
 #include "Core/BallHandling/BallSpawner.h"
 #include "Core/Economics/MoneyStorage.h"
@@ -37,7 +40,9 @@ void LevelManager::SetLevelNumber(int value) { Engine::Current().storedSettings(
 int LevelManager::LevelCount() const { return static_cast<int>(_levelList->LevelConfigs().size()); }
 
 void LevelManager::ChangeLevelNumber(int delta) {
-    SetLevelNumber(LevelNumber() + delta);
+    // A stored number near the top of int stays there instead of wrapping.
+    const long long next = static_cast<long long>(LevelNumber()) + delta;
+    SetLevelNumber(static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max())));
     if (LevelNumber() < 0) SetLevelNumber(LevelCount() - delta);
 }
 

@@ -205,10 +205,14 @@ std::optional<std::string> ContentDatabase::CheckTemplateTarget(std::string_view
 
 ContentDatabase::Carries ContentDatabase::RootCarries(const std::string& path, const Type& required,
                                                       std::vector<std::string>& visited) {
+    // Only template files are asked about; a nested "template" naming any
+    // other kind of file is reported when the template itself is read.
+    if (!HasContentKind(path, ContentKind::Template)) return Carries::Unknown;
     auto found = records_.find(path);
     if (found != records_.end() && found->second.state == State::Loaded && found->second.asset) {
-        const auto& built = static_cast<const ObjectTemplate&>(*found->second.asset);
-        return built.roots().size() == 1 && built.root().GetComponent(required) ? Carries::Yes : Carries::No;
+        const auto* built = dynamic_cast<const ObjectTemplate*>(found->second.asset.get());
+        if (built == nullptr) return Carries::Unknown;
+        return built->roots().size() == 1 && built->root().GetComponent(required) ? Carries::Yes : Carries::No;
     }
     const TemplateRootSummary* summary = Summary(path);
     if (summary == nullptr) return Carries::Unknown;

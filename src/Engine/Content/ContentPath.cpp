@@ -23,7 +23,7 @@ std::string_view ContentKindName(ContentKind kind) {
 }
 
 std::string NormalizeContentPath(std::string_view path) {
-    const std::string quoted = "\"" + std::string(path) + "\"";
+    const std::string quoted = std::string(1, '"').append(path).append(1, '"');
     if (path.empty()) throw std::invalid_argument("an empty path names no content file");
     if (path.front() == '/') throw std::invalid_argument(quoted + " is absolute; content paths are relative to the content folder");
     if (path.find('\\') != std::string_view::npos) throw std::invalid_argument(quoted + " contains '\\'; content paths use '/'");

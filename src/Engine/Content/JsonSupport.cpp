@@ -8,6 +8,12 @@
 namespace Engine {
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, FileErrors& errors) {
+    // The parser takes a zero byte for the end of the text and would ignore
+    // whatever follows it.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        errors.Add("", "invalid JSON at byte " + std::to_string(zero + 1) + ": the file contains a zero byte");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& error) {

@@ -76,6 +76,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    std::size_t startSlot_ = 0;  // its place in the list of pending Starts while queued
     bool enabledActive_ = false;
     int runningRoutines_ = 0;
     std::size_t registryIndex_ = 0;

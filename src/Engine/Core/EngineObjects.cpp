@@ -124,39 +124,50 @@ void Runtime::DestroyAssetNow(Asset& asset) {
 
 void Runtime::Unregister(Component& component) {
     if (component.startQueued_) {
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component, static_cast<Component*>(nullptr));
-        std::replace(startsRunning_.begin(), startsRunning_.end(), &component, static_cast<Component*>(nullptr));
+        // A queued Start sits at its slot, in the pending list or, while the
+        // pending Starts run, in the list being run.
+        const std::size_t slot = component.startSlot_;
+        if (slot < pendingStarts_.size() && pendingStarts_[slot] == &component) {
+            pendingStarts_[slot] = nullptr;
+        } else if (slot < startsRunning_.size() && startsRunning_[slot] == &component) {
+            startsRunning_[slot] = nullptr;
+        }
     }
     if (component.registryIndex_ < components_.size() && components_[component.registryIndex_] == &component) {
         components_[component.registryIndex_] = nullptr;
-        objectHoles_ = true;
+        ++componentHoles_;
     }
 }
 
 void Runtime::Unregister(SceneObject& object) {
     if (object.registryIndex_ < objects_.size() && objects_[object.registryIndex_].get() == &object) {
         objects_[object.registryIndex_].reset();
-        objectHoles_ = true;
+        ++objectHoles_;
     }
 }
 
 void Runtime::Compact() {
-    if (!objectHoles_ || shuttingDown_) return;
-    objectHoles_ = false;
-    std::size_t kept = 0;
-    for (auto& object : objects_) {
-        if (!object) continue;
-        object->registryIndex_ = kept;
-        objects_[kept++] = std::move(object);
+    if (shuttingDown_) return;
+    if (objectHoles_ > 0 && 2 * objectHoles_ >= objects_.size()) {
+        std::size_t kept = 0;
+        for (auto& object : objects_) {
+            if (!object) continue;
+            object->registryIndex_ = kept;
+            objects_[kept++] = std::move(object);
+        }
+        objects_.resize(kept);
+        objectHoles_ = 0;
     }
-    objects_.resize(kept);
-    kept = 0;
-    for (Component* component : components_) {
-        if (component == nullptr) continue;
-        component->registryIndex_ = kept;
-        components_[kept++] = component;
+    if (componentHoles_ > 0 && 2 * componentHoles_ >= components_.size()) {
+        std::size_t kept = 0;
+        for (Component* component : components_) {
+            if (component == nullptr) continue;
+            component->registryIndex_ = kept;
+            components_[kept++] = component;
+        }
+        components_.resize(kept);
+        componentHoles_ = 0;
     }
-    components_.resize(kept);
 }
 
 void Runtime::DestroyPending() {

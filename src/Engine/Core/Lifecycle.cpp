@@ -47,6 +47,7 @@ void Runtime::ActivateOne(Component& component) {
     if (type.Overrides(Hook::LateUpdate)) lateUpdates_.Add(component, order);
     if (!component.started_ && !component.startQueued_ && type.Overrides(Hook::Start)) {
         component.startQueued_ = true;
+        component.startSlot_ = pendingStarts_.size();
         pendingStarts_.push_back(&component);
     }
     if (type.Overrides(Hook::OnEnable) && !CallHook("OnEnable", component, [&] { component.OnEnable(); })) {

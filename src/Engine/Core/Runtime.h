@@ -183,7 +183,10 @@ private:
     HookList lateUpdates_{2};
     double fixedAccumulator_ = 0;
     std::size_t startFailures_ = 0;
-    bool objectHoles_ = false;
+    // Freed places in objects_ and components_, closed up once they are half
+    // of the list, so that destroying an object costs amortised O(1).
+    std::size_t objectHoles_ = 0;
+    std::size_t componentHoles_ = 0;
     bool shuttingDown_ = false;
 };
 

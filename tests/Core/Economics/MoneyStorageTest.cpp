@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Platform/StoredSettings.h"
 #include "Support/EngineTest.h"
@@ -25,6 +27,22 @@ TEST_F(MoneyStorageTest, StartsAtZeroAndAddsUp) {
     money_.Add(0);
     EXPECT_EQ(money_.Value(), 40);
     EXPECT_EQ(changes_, 2) << "every write raises, also one that changes nothing";
+}
+
+TEST_F(MoneyStorageTest, TheBalanceStopsAtTheLimitsOfItsRangeInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int balance;
+        int added;
+        int result;
+    };
+    for (const Case c : {Case{kMax - 10, 40, kMax}, Case{kMax, kMax, kMax}, Case{kMax - 40, 40, kMax},
+                         Case{-5, kMin, kMin}, Case{kMax, -1, kMax - 1}}) {
+        engine().storedSettings().SetInt(MoneyStorage::MoneyValueKey, c.balance);
+        money_.Add(c.added);
+        EXPECT_EQ(money_.Value(), c.result) << c.balance << " + " << c.added;
+    }
 }
 
 TEST_F(MoneyStorageTest, TrySpend) {

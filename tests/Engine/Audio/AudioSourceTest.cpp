@@ -141,6 +141,21 @@ TEST_F(AudioSourceTest, TheSilentBackendMixesAtTheGameFramePace) {
     EXPECT_EQ(Peak(), 0);
 }
 
+TEST_F(AudioSourceTest, TheSilentBackendKeepsABoundedRecordOfTheLatestSounds) {
+    Engine::AudioClip& tone = Tone(200, 0.01f, 0.1f);
+    Engine::AudioSource& source = Source();
+    const std::size_t kept = Engine::SilentAudioBackend::kRecordKept;
+    for (std::size_t i = 0; i < 5 * kept; ++i) {
+        source.PlayOneShot(&tone, static_cast<float>(i % 7) / 7);
+        if (i % 64 == 0) Tick(1);
+    }
+    source.PlayOneShot(&tone, 0.5f);
+    EXPECT_EQ(backend().playedCount(), 5 * kept + 1);
+    EXPECT_GE(backend().played().size(), kept);
+    EXPECT_LE(backend().played().size(), 2 * kept);
+    EXPECT_FLOAT_EQ(backend().played().back().volume, 0.5f) << "the latest sound is kept";
+}
+
 TEST_F(AudioSourceTest, WithoutASoundDeviceAudioStaysSilentAndSaysSo) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     const std::string kept = previous ? previous : "";
