@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "Engine/Content/ProjectFile.h"
 #include "Engine/Core/FromChars.h"
 
 namespace App {
@@ -93,13 +94,14 @@ const std::vector<OptionRow>& Table() {
          [](Options& o, std::string_view) { o.fixedDeltaTime = true; }},
         {"--window", "WxH", "the window or picture size in pixels, e.g. 540x960",
          [](Options& o, std::string_view v) {
+             constexpr int kLargestSide = Engine::LaunchSettings::kLargestWindowSide;
              const std::vector<std::string_view> parts = Split(v, 'x');
              if (parts.size() != 2) Bad("--window", v, "WIDTHxHEIGHT, e.g. 540x960");
              int width = 0;
              int height = 0;
              if (!ParseNumber(parts[0], width) || !ParseNumber(parts[1], height) || width < 1 || height < 1 ||
-                 width > 16384 || height > 16384) {
-                 Bad("--window", v, "WIDTHxHEIGHT with sizes from 1 to 16384");
+                 width > kLargestSide || height > kLargestSide) {
+                 Bad("--window", v, "WIDTHxHEIGHT with sizes from 1 to " + std::to_string(kLargestSide));
              }
              o.windowWidth = width;
              o.windowHeight = height;

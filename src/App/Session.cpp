@@ -132,8 +132,8 @@ void Session::SetUpBackends() {
 }
 
 bool Session::Start() {
-    if (runtime_.sceneManager().SceneCount() == 0) {
-        errors_ << "elastica: " << (content_ / "project.json").string() << " lists no scenes\n";
+    if (const std::optional<Engine::ContentError> missing = Engine::MissingScenes(project_)) {
+        errors_ << "elastica: " << content_.string() << ": " << missing->ToString() << "\n";
         return false;
     }
     if (options_.level) {

@@ -116,6 +116,27 @@ TEST_F(ElasticaTest, CheckContentPassesTheShippedContentAndNamesTheProblemInABro
     EXPECT_NE(broken.errors.find("/fields/color"), std::string::npos) << broken.errors;
 }
 
+TEST_F(ElasticaTest, TheCheckAndTheGameRefuseARestartIndexPastTheLevelListWithTheSameMessage) {
+    const std::filesystem::path copy = File("content");
+    std::filesystem::copy(kContent, copy, std::filesystem::copy_options::recursive);
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(copy / "scenes" / "Game.scene.json"));
+    nlohmann::json& manager = scene["objects"][0]["children"][4]["components"][1];
+    ASSERT_EQ(manager["type"], "Core.Levels.LevelManager");
+    manager["fields"]["_levelNumberAfterLast"] = 3;
+    std::ofstream(copy / "scenes" / "Game.scene.json", std::ios::trunc) << scene.dump();
+    const std::string message =
+        "scenes/Game.scene.json: /objects/0/children/4/components/1/fields/_levelNumberAfterLast: must be a level "
+        "index from 0 to 2 (the level list has 3 levels), not 3";
+
+    const ProcessResult checked = Run({"--check-content", "--content", copy.string()});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_NE(checked.errors.find(message), std::string::npos) << checked.errors;
+    // Past the last level the game would divide by zero or read past the list.
+    const ProcessResult played = RunHeadless({"--content", copy.string(), "--level", "5", "--frames", "30"});
+    EXPECT_NE(played.exitCode, -1) << "the game ended by a signal:\n" << played.errors;
+    EXPECT_NE(played.errors.find(message), std::string::npos) << played.errors;
+}
+
 TEST_F(ElasticaTest, HeadlessScreenshotsAreTheSameForTheSameOptionsAndSeed) {
     auto shot = [&](const std::string& name, Strings extra) {
         Strings arguments{"--frames", "60", "--screenshot", File(name).string()};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "Core/BallHandling/BallBin.h"
 #include "Core/BallHandling/BallSpawner.h"
@@ -10,6 +11,7 @@
 #include "Core/Levels/LevelHints.h"
 #include "Core/Levels/LevelList.h"
 #include "Core/Levels/LevelObjectsInfo.h"
+#include "Engine/Content/FieldChecks.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
@@ -29,6 +31,25 @@ std::size_t FirstThresholdAbove(const std::vector<int>& thresholds, int collecte
     return i;
 }
 
+}  // namespace
+
+// Level selection relies on a level list and on a restart index inside it.
+void CheckLevelManager(const LevelManager& manager, Engine::FieldProblems& problems) {
+    if (!manager._levelList) {
+        problems.Add("_levelList", "needs the level list");
+        return;
+    }
+    const std::size_t count = manager._levelList->LevelConfigs().size();
+    const int after = manager._levelNumberAfterLast;
+    if (count > 0 && (after < 0 || static_cast<std::size_t>(after) >= count)) {
+        problems.Add("_levelNumberAfterLast", "must be a level index from 0 to " + std::to_string(count - 1) +
+                                                  " (the level list has " + std::to_string(count) + " levels), not " +
+                                                  std::to_string(after));
+    }
+}
+
+namespace {
+const bool kLevelManagerChecked = Engine::RegisterFieldCheck<LevelManager>(&CheckLevelManager);
 }  // namespace
 
 void LevelManager::Construct(Economics::MoneyStorage* moneyStorage) { _moneyStorage = moneyStorage; }

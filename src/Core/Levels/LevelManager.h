@@ -6,8 +6,9 @@
 #include "Engine/Reflection/Reflect.h"
 
 namespace Engine {
+class FieldProblems;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Core::BallHandling {
 class BallBin;
@@ -69,6 +70,7 @@ public:
 
 private:
     ENGINE_REFLECT(LevelManager)
+    friend void CheckLevelManager(const LevelManager& manager, Engine::FieldProblems& problems);
     void SetLevelNumber(int value);
     void SelectLevel();
     void OnBallCollected();

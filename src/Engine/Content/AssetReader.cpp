@@ -1,6 +1,7 @@
 #include "Engine/Content/AssetReader.h"
 
 #include "Engine/Content/ContentPath.h"
+#include "Engine/Content/FieldChecks.h"
 #include "Engine/Content/FileErrors.h"
 #include "Engine/Content/JsonSupport.h"
 #include "Engine/Content/ValueReader.h"
@@ -61,7 +62,7 @@ std::unique_ptr<Asset> ReadAsset(const nlohmann::json& document, const std::stri
         ValueReader values(errors, ReferenceScope{&database, nullptr, &templateReferences});
         values.ReadFields(*fields, *asset, "/fields");
     }
-    if (!errors.empty()) return asset;
+    if (!errors.empty() || !RunFieldChecks(*asset, "/fields", errors)) return asset;
     try {
         asset->OnValidate();
     } catch (const std::exception& error) {

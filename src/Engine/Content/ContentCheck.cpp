@@ -15,6 +15,13 @@ std::vector<ContentError> CheckContent(const std::filesystem::path& contentRoot)
     FileErrors projectErrors("project.json");
     const ProjectFile project = ReadProjectFile(contentRoot, projectErrors);
     std::vector<ContentError> problems = projectErrors.own();
+    // A file that cannot be read, or scene entries that were refused, are reported already.
+    const bool scenesReported = std::any_of(problems.begin(), problems.end(), [](const ContentError& problem) {
+        return problem.pointer.empty() || problem.pointer.starts_with("/scenes");
+    });
+    if (const std::optional<ContentError> missing = MissingScenes(project); missing && !scenesReported) {
+        problems.push_back(*missing);
+    }
 
     RuntimeOptions options;
     options.project = project.settings;

@@ -4,6 +4,7 @@
 
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Content/ContentPath.h"
+#include "Engine/Content/FieldChecks.h"
 #include "Engine/Content/FileErrors.h"
 #include "Engine/Content/JsonSupport.h"
 #include "Engine/Core/Behaviour.h"
@@ -62,6 +63,8 @@ void ObjectTreeReader::Read(const json& document) {
             ApplyTransform(pending);
         }
     }
+    if (!errors_.empty()) return;
+    for (const auto& [component, fieldsPointer] : checked_) RunFieldChecks(*component, fieldsPointer, errors_);
 }
 
 SceneObject* ObjectTreeReader::ReadObject(const json& node, const std::string& pointer, SceneObject* parent,
@@ -266,6 +269,7 @@ void ObjectTreeReader::ReadComponents(const json& components, SceneObject& objec
             continue;
         }
         if (const json* enabled = Member(entry, "enabled")) ReadEnabled(*enabled, *component, PointerTo(at, "enabled"));
+        checked_.emplace_back(component, PointerTo(at, "fields"));
         if (const json* fields = Member(entry, "fields")) {
             pending_.push_back({fields, PointerTo(at, "fields"), component, nullptr, false});
         }
@@ -338,6 +342,7 @@ void ObjectTreeReader::ReadOverride(const json& override, SceneObject& instance,
         return;
     }
     if (enabled != nullptr) ReadEnabled(*enabled, *component, PointerTo(pointer, "enabled"));
+    if (fields != nullptr) checked_.emplace_back(component, PointerTo(pointer, "fields"));
     if (fields != nullptr) pending_.push_back({fields, PointerTo(pointer, "fields"), component, nullptr, false});
 }
 

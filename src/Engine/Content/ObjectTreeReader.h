@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -81,6 +82,9 @@ private:
     ValueReader values_;
     const ProjectSettings& project_;
     std::vector<PendingValues> pending_;
+    // Components whose values the field checks see once all are read, with
+    // the pointer of the fields that set them.
+    std::vector<std::pair<Component*, std::string>> checked_;
 };
 
 }  // namespace Engine

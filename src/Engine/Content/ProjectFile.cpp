@@ -63,6 +63,17 @@ private:
         return true;
     }
 
+    void ReadWindowSide(const json& value, int& out, const std::string& pointer) {
+        int read = 0;
+        if (!ReadValue(value, read, pointer)) return;
+        if (read < 1 || read > LaunchSettings::kLargestWindowSide) {
+            errors_.Add(pointer, "a window side is from 1 to " + std::to_string(LaunchSettings::kLargestWindowSide) +
+                                     " pixels, not " + std::to_string(read));
+            return;
+        }
+        out = read;
+    }
+
     void ReadScenes(const json& scenes, std::vector<std::string>& paths) {
         if (!scenes.is_array()) {
             errors_.Add("/scenes", "expected an array of scene paths, not " + DescribeJson(scenes));
@@ -176,8 +187,8 @@ private:
             if (!window->is_array() || window->size() != 2) {
                 errors_.Add("/launch/window", "expected [width, height]");
             } else {
-                ReadPositive((*window)[0], settings.windowWidth, "/launch/window/0");
-                ReadPositive((*window)[1], settings.windowHeight, "/launch/window/1");
+                ReadWindowSide((*window)[0], settings.windowWidth, "/launch/window/0");
+                ReadWindowSide((*window)[1], settings.windowHeight, "/launch/window/1");
             }
         }
         if (const json* rate = Member(launch, "frameRate")) ReadPositive(*rate, settings.frameRate, "/launch/frameRate");
@@ -213,6 +224,11 @@ ProjectFile ReadProjectFile(const std::filesystem::path& contentRoot) {
     ProjectFile project = ReadProjectFile(contentRoot, errors);
     if (!errors.empty()) throw ContentLoadError(errors.All());
     return project;
+}
+
+std::optional<ContentError> MissingScenes(const ProjectFile& project) {
+    if (!project.scenes.empty()) return std::nullopt;
+    return ContentError{kProjectFile, "/scenes", "lists no scene to start the game with"};
 }
 
 void ApplyProjectFile(const ProjectFile& project, Runtime& runtime) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/Content/ContentError.h"
 #include "Engine/Core/ProjectSettings.h"
 
 namespace Engine {
@@ -14,6 +16,8 @@ class Type;
 
 // How the application starts: "launch" in project.json.
 struct LaunchSettings {
+    // The largest width or height of the window (and of a headless picture).
+    static constexpr int kLargestWindowSide = 16384;
     int windowWidth = 540;
     int windowHeight = 960;
     int frameRate = 60;
@@ -46,6 +50,11 @@ struct ProjectFile {
 ProjectFile ReadProjectFile(const std::filesystem::path& contentRoot);
 // The same, reporting problems to `errors` and keeping what was valid.
 ProjectFile ReadProjectFile(const std::filesystem::path& contentRoot, FileErrors& errors);
+
+// What a game needs of a readable project: a scene to start with. The
+// problem, when the project lists no scene, as --check-content and the
+// application both report it.
+std::optional<ContentError> MissingScenes(const ProjectFile& project);
 
 // Puts the project's settings into the runtime (project settings and its
 // clock's steps) and sets the execution orders, which hold for the whole

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "Engine/Core/EngineObject.h"
@@ -7,8 +8,13 @@
 namespace Engine {
 
 class Collider;
+class Component;
 class SceneObject;
 class Transform;
+
+namespace detail {
+void LogHookError(const char* hook, Component& component, const std::exception& error);
+}
 
 // A part of a scene object. Lifecycle hooks are virtual and empty; a type is
 // visited for a hook only when it overrides it (decided when the type
@@ -68,6 +74,7 @@ private:
     friend class SceneObject;
     friend class HookList;
     friend class CoroutineScheduler;
+    friend void detail::LogHookError(const char* hook, Component& component, const std::exception& error);
 
     const Type& componentType() const;
 
@@ -78,6 +85,7 @@ private:
     bool startQueued_ = false;
     std::size_t startSlot_ = 0;  // its place in the list of pending Starts while queued
     bool enabledActive_ = false;
+    bool missingReferenceLogged_ = false;
     int runningRoutines_ = 0;
     std::size_t registryIndex_ = 0;
     std::size_t hookSlot_[3] = {0, 0, 0};

@@ -50,6 +50,22 @@ TEST_F(ContentCheckTest, EveryReachableFileIsCheckedInAScratchRuntime) {
     EXPECT_EQ(engine().assets().size(), assetsBefore);
 }
 
+TEST_F(ContentCheckTest, ATemplateNestingAnAssetIsRefusedAlsoOnceTheAssetIsLoaded) {
+    ContentTests::ContentFolder folder;
+    folder.Write("project.json", R"({"scenes": ["scenes/S.scene.json"]})");
+    // The first object loads the asset; the second names a template whose
+    // root is that asset, which must not be taken for a template.
+    folder.Write("scenes/S.scene.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "ContentTests.Everything", "fields": {"tuning": {"asset": "assets/T.asset.json"}}}]},
+        {"name": "B", "components": [{"type": "ContentTests.Everything",
+            "fields": {"spawn": {"template": "templates/Confused.template.json"}}}]}]})");
+    folder.Write("assets/T.asset.json", R"({"type": "ContentTests.Tuning"})");
+    folder.Write("templates/Confused.template.json", R"({"template": "assets/T.asset.json"})");
+    EXPECT_EQ(Lines(Engine::CheckContent(folder.root())),
+              "templates/Confused.template.json: /template: \"assets/T.asset.json\" is not a template file "
+              "(*.template.json)\n");
+}
+
 TEST_F(ContentCheckTest, AMissingProjectFileIsAProblem) {
     ContentTests::ContentFolder folder;
     const std::vector<Engine::ContentError> problems = Engine::CheckContent(folder.root());

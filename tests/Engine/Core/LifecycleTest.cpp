@@ -40,6 +40,13 @@ public:
     void Update() override { throw std::runtime_error("broken"); }
 };
 
+// Follows a reference nothing set, every frame.
+class Dangler : public Engine::ScriptedComponent {
+public:
+    Engine::Ref<Engine::Transform> target;
+    void Update() override { target->SetPosition({0, 0, 0}); }
+};
+
 class FixedCounter : public Engine::ScriptedComponent {
 public:
     int fixedSteps = 0;
@@ -53,6 +60,7 @@ ENGINE_REGISTER_TYPE(CoreTests::Spawner, "CoreTests.Spawner")
     .Field("spawn", &CoreTests::Spawner::spawn);
 ENGINE_REGISTER_TYPE(CoreTests::LateCreator, "CoreTests.LateCreator").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(CoreTests::Thrower, "CoreTests.Thrower").Base<Engine::ScriptedComponent>();
+ENGINE_REGISTER_TYPE(CoreTests::Dangler, "CoreTests.Dangler").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(CoreTests::FixedCounter, "CoreTests.FixedCounter").Base<Engine::ScriptedComponent>();
 
 namespace {
@@ -174,6 +182,16 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedWithItsComponentAndTheFrameGoesOn) 
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Update failed: broken"));
     EXPECT_EQ(log().entries().front().context, "Faulty (CoreTests.Thrower)");
     EXPECT_EQ(Journal().back(), "After.Update");
+}
+
+TEST_F(LifecycleTest, AMissingReferenceIsLoggedOncePerComponentNotEveryFrame) {
+    Engine::SceneObject::Create("First").AddComponent<CoreTests::Dangler>();
+    Engine::SceneObject::Create("Second").AddComponent<CoreTests::Dangler>();
+    Engine::SceneObject::Create("Faulty").AddComponent<CoreTests::Thrower>();
+    Tick(5);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 2u + 5u) << "each dangler once, other errors every time";
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "Update failed"));
+    EXPECT_EQ(log().entries().front().context, "First (CoreTests.Dangler)");
 }
 
 }  // namespace
