@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <string>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Engine/Content/ProjectFile.h"
