@@ -122,17 +122,21 @@ TEST_F(ElasticaTest, TheCheckAndTheGameRefuseARestartIndexPastTheLevelListWithTh
     nlohmann::json scene = nlohmann::json::parse(std::ifstream(copy / "scenes" / "Game.scene.json"));
     nlohmann::json& manager = scene["objects"][0]["children"][4]["components"][1];
     ASSERT_EQ(manager["type"], "Core.Levels.LevelManager");
-    manager["fields"]["_levelNumberAfterLast"] = 3;
+    const std::size_t levels =
+        nlohmann::json::parse(std::ifstream(copy / "levels" / "LevelList.asset.json"))["fields"]["_levelConfigs"].size();
+    manager["fields"]["_levelNumberAfterLast"] = levels;
     std::ofstream(copy / "scenes" / "Game.scene.json", std::ios::trunc) << scene.dump();
     const std::string message =
         "scenes/Game.scene.json: /objects/0/children/4/components/1/fields/_levelNumberAfterLast: must be a level "
-        "index from 0 to 2 (the level list has 3 levels), not 3";
+        "index from 0 to " + std::to_string(levels - 1) + " (the level list has " + std::to_string(levels) +
+        " levels), not " + std::to_string(levels);
 
     const ProcessResult checked = Run({"--check-content", "--content", copy.string()});
     EXPECT_EQ(checked.exitCode, 1);
     EXPECT_NE(checked.errors.find(message), std::string::npos) << checked.errors;
     // Past the last level the game would divide by zero or read past the list.
-    const ProcessResult played = RunHeadless({"--content", copy.string(), "--level", "5", "--frames", "30"});
+    const ProcessResult played =
+        RunHeadless({"--content", copy.string(), "--level", std::to_string(levels + 2), "--frames", "30"});
     EXPECT_NE(played.exitCode, -1) << "the game ended by a signal:\n" << played.errors;
     EXPECT_NE(played.errors.find(message), std::string::npos) << played.errors;
 }

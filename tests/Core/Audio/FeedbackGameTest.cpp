@@ -103,7 +103,8 @@ void FeedbackGameTest::LoadGameWithFeedback(const Level& level) {
     content.LoadText("tests/Level.template.json", LevelTemplate(level.binPosition));
     content.LoadText("tests/Level.asset.json", LevelConfig(level));
     content.LoadText("levels/LevelList.asset.json", R"({"type": "Core.Levels.LevelList", "fields": {"_levelConfigs": [
-        {"asset": "tests/Level.asset.json"}, {"asset": "tests/Level.asset.json"}]}})");
+        {"asset": "tests/Level.asset.json"}, {"asset": "tests/Level.asset.json"}, {"asset": "tests/Level.asset.json"},
+        {"asset": "tests/Level.asset.json"}]}})");
     Patch(content, "scenes/Game.scene.json", [](json& scene) {
         if (Mentions(scene, "templates/Effects/GameEffects")) return;
         json& composition = scene["objects"][0];

@@ -30,6 +30,13 @@ std::string Lines(const std::vector<Engine::ContentError>& problems) {
     return text;
 }
 
+// The number of levels in the shipped list, as text.
+std::string ShippedLevels() {
+    return std::to_string(Json::parse(std::ifstream(kShipped / "levels/LevelList.asset.json"))["fields"]["_levelConfigs"].size());
+}
+
+std::string LastIndex() { return std::to_string(std::stoi(ShippedLevels()) - 1); }
+
 struct Case {
     const char* name;
     const char* file;
@@ -60,10 +67,13 @@ TEST(LevelContentTest, TheCheckRefusesLevelDataTheGameCannotPlay) {
         {"restart index below the list", "scenes/Game.scene.json",
          [](Json& d) { d["objects"][0]["children"][4]["components"][1]["fields"]["_levelNumberAfterLast"] = -1; },
          "scenes/Game.scene.json: /objects/0/children/4/components/1/fields/_levelNumberAfterLast: must be a level "
-         "index from 0 to 2 (the level list has 3 levels), not -1"},
+         "index from 0 to " + LastIndex() + " (the level list has " + ShippedLevels() + " levels), not -1"},
         {"restart index past the list", "scenes/Game.scene.json",
-         [](Json& d) { d["objects"][0]["children"][4]["components"][1]["fields"]["_levelNumberAfterLast"] = 3; },
-         "/fields/_levelNumberAfterLast: must be a level index from 0 to 2 (the level list has 3 levels), not 3"},
+         [](Json& d) {
+             d["objects"][0]["children"][4]["components"][1]["fields"]["_levelNumberAfterLast"] = std::stoi(ShippedLevels());
+         },
+         "/fields/_levelNumberAfterLast: must be a level index from 0 to " + LastIndex() + " (the level list has " +
+             ShippedLevels() + " levels), not " + ShippedLevels()},
         {"no scenes", "project.json", [](Json& d) { d["scenes"] = Json::array(); },
          "project.json: /scenes: lists no scene to start the game with"},
         {"window too large", "project.json", [](Json& d) { d["launch"]["window"] = {540, 100000}; },
