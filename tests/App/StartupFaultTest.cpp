@@ -165,11 +165,13 @@ TEST_F(StartupFaultTest, AHeadlessRunExitsWithOneWhenTheGameDoesNotStartCleanly)
          "could not be loaded"},
         {"the level manager fails at start",
          [](const fs::path& content) {
-             const fs::path config = content / "levels" / "Level01Config.asset.json";
-             std::string text = ReadText(config);
-             const std::string reference = R"({"template": "levels/Level01.template.json"})";
-             text.replace(text.find(reference), reference.size(), "null");
-             std::ofstream(config) << text;
+             // A level (past the tutorials, played with --level 4) without its
+             // cannon: the content is read, the manager's set-up fails.
+             const fs::path level = content / "levels" / "Level05.template.json";
+             std::string text = ReadText(level);
+             const std::string reference = R"("_ballSpawner": {"ref": "Cannon"}, )";
+             text.erase(text.find(reference), reference.size());
+             std::ofstream(level) << text;
          },
          "Awake failed"},
     };
@@ -181,7 +183,8 @@ TEST_F(StartupFaultTest, AHeadlessRunExitsWithOneWhenTheGameDoesNotStartCleanly)
         c.make(content);
         const ProcessResult result = AppTests::RunProcess(
             AppTests::ElasticaPath(),
-            {"--headless", "--content", content.string(), "--data-dir", data().string(), "--frames", "240"}, directory());
+            {"--headless", "--content", content.string(), "--data-dir", data().string(), "--level", "4", "--frames", "240"},
+            directory());
         EXPECT_EQ(result.exitCode, 1) << result.errors;
         EXPECT_NE(result.errors.find(c.logged), std::string::npos) << result.errors;
         EXPECT_NE(result.errors.find("elastica: the game did not start cleanly"), std::string::npos) << result.errors;
