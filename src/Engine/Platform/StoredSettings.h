@@ -20,7 +20,8 @@ namespace Engine {
 //   new file.
 // - A file that cannot be written (read-only, a full disk) or not even opened keeps every change
 //   in memory, and each further write tries to store all of them again, as does destruction.
-// For one thread at a time; a moved-from object may only be assigned to or destroyed.
+// What another process writes to the file while it is open is not seen. For one thread at a time;
+// a moved-from object may only be assigned to or destroyed.
 class StoredSettings {
 public:
     static constexpr const char* UnreadableTag = "unreadable";
