@@ -187,9 +187,14 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
     try {
         queue_->Push(JsonText(event));
     } catch (const std::exception& error) {
-        Log::Error("analytics: cannot keep the event \"" + std::string(name) + "\": " + error.what());
+        if (!pushFailing_) {
+            Log::Warning(std::string("analytics: events cannot be kept and are dropped until the queue can be written "
+                                     "again: ") + error.what());
+        }
+        pushFailing_ = true;
         return;
     }
+    pushFailing_ = false;
     {
         std::lock_guard lock(mutex_);
         if (!pending_) pendingSince_ = Clock::now();

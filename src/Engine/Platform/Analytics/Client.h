@@ -98,6 +98,8 @@ private:
     std::int64_t sessionId_ = -1;
     bool initialized_ = false;
     bool trackingSessionEvents_ = false;
+    // Whether the last push to the queue failed (warned once until one succeeds).
+    bool pushFailing_ = false;
     std::mt19937_64 insertIdBits_;
 
     // The upload thread's own.

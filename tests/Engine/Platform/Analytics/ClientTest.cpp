@@ -21,6 +21,7 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/ScopedLogCapture.h"
 #include "Engine/Platform/ScratchDirectory.h"
+#include "Support/FileFaults.h"
 
 namespace {
 
@@ -345,6 +346,31 @@ TEST_F(AnalyticsClientTest, EndingDuringAnUploadReturnsAndKeepsTheBatch) {
         release = true;
     }
     released.notify_all();
+}
+
+TEST_F(AnalyticsClientTest, OnAFullDiskEventsAreDroppedWithOneWarningUntilTheQueueCanBeWrittenAgain) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Engine::ScopedLogCapture log;
+        std::size_t kept = 0;
+        {
+            Client client(directory_.path(), Quick());
+            FileFaults::LimitFileSize(40'000);
+            for (int i = 0; i < 40; ++i) client.LogEvent("on a full disk");
+            FileFaults::LiftFileSizeLimit();
+            kept = QueuedCount();
+            client.LogEvent("after");
+        }
+        const bool dropped = kept < 40;
+        const bool warnedOnce = log.sink().Count(Engine::LogLevel::Warning) == 1;
+        const bool keptAfter = QueuedCount() == kept + 1;
+        ::_exit(dropped && warnedOnce && keptAfter ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(AnalyticsClientTest, AUrlOfAnotherProtocolIsRefused) {
