@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Engine/Math/Color32.h"
+#include "Engine/Rendering/ImageBlit.h"
+#include "Engine/Rendering/TriangleRasterizer.h"
 
 namespace Engine {
 namespace {
@@ -36,8 +38,9 @@ int RowOf(TextAlignment alignment) { return static_cast<int>(alignment) / 3; }
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height, int scale)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height, int scale, SDL_Surface* target)
     : renderer_(renderer),
+      target_(target),
       width_(width),
       height_(height),
       scale_(static_cast<float>(scale)),
@@ -52,6 +55,10 @@ void SdlPainter::FillTriangles(std::span<const PaintVertex> vertices, std::span<
         if (index < 0 || index >= count) return;  // a bad index list draws nothing rather than reading astray
     }
     if (TryFillRectangle(vertices, indices, image)) return;
+    if (image == nullptr && target_ != nullptr) {
+        RasterizeTriangles(vertices, indices);
+        return;
+    }
     vertices_.resize(vertices.size());
     const auto height = static_cast<float>(height_);
     bool opaque = true;
@@ -66,6 +73,22 @@ void SdlPainter::FillTriangles(std::span<const PaintVertex> vertices, std::span<
     SDL_SetRenderDrawBlendMode(renderer_, opaque && texture == nullptr ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices.data(),
                        static_cast<int>(indices.size() - indices.size() % 3));
+}
+
+void SdlPainter::RasterizeTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    SDL_RenderFlush(renderer_);
+    detail::TriangleRasterizer raster(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w,
+                                      target_->h);
+    const auto height = static_cast<float>(height_);
+    auto corner = [&](int index) {
+        const PaintVertex& v = vertices[static_cast<std::size_t>(index)];
+        const Color32 c(v.color);
+        return detail::RasterVertex{v.position.x * scale_, (height - v.position.y) * scale_, static_cast<float>(c.r),
+                                    static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)};
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        raster.Fill(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]));
+    }
 }
 
 bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::span<const int> indices,
@@ -127,9 +150,16 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
         SDL_RenderFillRectF(renderer_, &target);
         return true;
     }
+    // The cache also knows whether the image is opaque.
     bool opaque = false;
     SDL_Texture* texture = textures_.Get(*image, &opaque);
     if (texture == nullptr) return true;
+    if (target_ != nullptr) {
+        SDL_RenderFlush(renderer_);
+        detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h, *image,
+                          {target.x, target.y, target.w, target.h}, Color32(color), opaque && tint.a == 255);
+        return true;
+    }
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

@@ -13,10 +13,11 @@ namespace Engine {
 // A Painter on an SDL renderer whose target is `scale` times the painter's
 // size in each direction (for supersampling): coordinates are scaled and
 // flipped to the renderer's top-left origin, text is rasterised at the
-// target's resolution.
+// target's resolution. Given the renderer's target surface (a software
+// renderer's), plain triangles are filled straight into it.
 class SdlPainter : public Painter {
 public:
-    SdlPainter(SDL_Renderer* renderer, int width, int height, int scale);
+    SdlPainter(SDL_Renderer* renderer, int width, int height, int scale, SDL_Surface* target = nullptr);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -40,7 +41,11 @@ private:
     // only when one of them changes.
     const Image2D& Gradient(const Color& bottom, const Color& top, int rows);
 
+    // Plain triangles into target_, after what SDL was asked to draw before.
+    void RasterizeTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices);
+
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     int width_;
     int height_;
     float scale_;

@@ -24,7 +24,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, int supersampling) : super
         throw std::runtime_error(std::string("Rendering: cannot make a software renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    painter_ = std::make_unique<SdlPainter>(renderer_, width, height, supersampling);
+    painter_ = std::make_unique<SdlPainter>(renderer_, width, height, supersampling, surface_);
     frame_.width = width;
     frame_.height = height;
     frame_.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
