@@ -78,9 +78,19 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
             }
         }
         if (empty) continue;
-        // One pixel of slack each side; the exact test decides there.
-        const int xs = std::max(x0, static_cast<int>(std::floor(from)) - 1);
-        const int xe = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+        // The span is convex: the exact test finds its ends near the
+        // computed ones (edges evaluated afresh at each centre, so that two
+        // triangles sharing an edge see exactly opposite values); every
+        // centre between them is inside.
+        auto covered = [&](int x) {
+            const float cx = static_cast<float>(x) + 0.5f;
+            return edges[0].Covers(edges[0].At(cx, cy)) && edges[1].Covers(edges[1].At(cx, cy)) &&
+                   edges[2].Covers(edges[2].At(cx, cy));
+        };
+        int xs = std::max(x0, static_cast<int>(std::floor(from)) - 1);
+        int xe = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+        while (xs <= xe && !covered(xs)) ++xs;
+        while (xe >= xs && !covered(xe)) --xe;
         if (xs > xe) continue;
         const float startX = static_cast<float>(xs) + 0.5f;
         float colour[4];
@@ -90,24 +100,18 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
         }
         std::uint8_t* pixel = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(xs) * 4;
         for (int x = xs; x <= xe; ++x, pixel += 4) {
-            // Coverage from the edges evaluated afresh at each centre, so that
-            // two triangles sharing an edge see exactly opposite values.
-            const float cx = static_cast<float>(x) + 0.5f;
-            if (edges[0].Covers(edges[0].At(cx, cy)) && edges[1].Covers(edges[1].At(cx, cy)) &&
-                edges[2].Covers(edges[2].At(cx, cy))) {
-                if (opaque) {
-                    pixel[0] = Byte(colour[0]);
-                    pixel[1] = Byte(colour[1]);
-                    pixel[2] = Byte(colour[2]);
-                    pixel[3] = 255;
-                } else {
-                    const float alpha = std::clamp(colour[3], 0.0f, 255.0f) / 255.0f;
-                    const float keep = 1 - alpha;
-                    pixel[0] = Byte(colour[0] * alpha + pixel[0] * keep);
-                    pixel[1] = Byte(colour[1] * alpha + pixel[1] * keep);
-                    pixel[2] = Byte(colour[2] * alpha + pixel[2] * keep);
-                    pixel[3] = Byte(colour[3] + pixel[3] * keep);
-                }
+            if (opaque) {
+                pixel[0] = Byte(colour[0]);
+                pixel[1] = Byte(colour[1]);
+                pixel[2] = Byte(colour[2]);
+                pixel[3] = 255;
+            } else {
+                const float alpha = std::clamp(colour[3], 0.0f, 255.0f) / 255.0f;
+                const float keep = 1 - alpha;
+                pixel[0] = Byte(colour[0] * alpha + pixel[0] * keep);
+                pixel[1] = Byte(colour[1] * alpha + pixel[1] * keep);
+                pixel[2] = Byte(colour[2] * alpha + pixel[2] * keep);
+                pixel[3] = Byte(colour[3] + pixel[3] * keep);
             }
             for (int k = 0; k < 4; ++k) colour[k] += step[k];
         }
