@@ -1,4 +1,5 @@
 // The `elastica` program: see App::Application and `elastica --help`.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -34,4 +35,9 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return App::ProgramStatus(Run(argc, argv)); }
+int main(int argc, char** argv) {
+    // A file size limit then fails the write, which the stored data handles (changes are kept in
+    // memory), instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return App::ProgramStatus(Run(argc, argv));
+}

@@ -80,7 +80,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
             dup2(out, STDOUT_FILENO);
             dup2(errors, STDERR_FILENO);
             if (faults.obeyFilePermissions) FileFaults::ObeyFilePermissions();
-            if (faults.fileSizeLimit) FileFaults::LimitFileSize(*faults.fileSizeLimit);
+            // The program meets the limit as a user's would: it must ignore the signal itself.
+            if (faults.fileSizeLimit) FileFaults::LimitFileSize(*faults.fileSizeLimit, FileFaults::FileSizeSignal::Default);
             execvpe(program.c_str(), argv.data(), envp.data());
             _exit(127);
         }

@@ -10,8 +10,8 @@
 
 namespace FileFaults {
 
-void LimitFileSize(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
+void LimitFileSize(rlim_t bytes, FileSizeSignal signal) {
+    std::signal(SIGXFSZ, signal == FileSizeSignal::Ignored ? SIG_IGN : SIG_DFL);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;

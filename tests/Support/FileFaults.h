@@ -8,9 +8,12 @@
 // exec: every function here is safe there).
 namespace FileFaults {
 
-// No file may grow beyond `bytes`: writes past it fail with EFBIG (the signal the kernel would
-// raise instead is ignored). Only the soft limit changes, so LiftFileSizeLimit can undo it.
-void LimitFileSize(rlim_t bytes);
+// Whether a write past the file size limit raises SIGXFSZ with its default action (ending a
+// program that does not ignore it) or only fails with EFBIG.
+enum class FileSizeSignal { Ignored, Default };
+
+// No file may grow beyond `bytes`. Only the soft limit changes, so LiftFileSizeLimit can undo it.
+void LimitFileSize(rlim_t bytes, FileSizeSignal signal = FileSizeSignal::Ignored);
 void LiftFileSizeLimit();
 
 // Makes file permissions bind this process and the programs it runs, also as root, by dropping
