@@ -2,10 +2,15 @@
 // three parameters: a hub found in the hierarchy (on the resolver's object)
 // and a settings asset and a wallet found in the root containers. The same
 // scene is injected by the generic path (construct methods invoked through
-// their descriptors), by the baked path (direct calls), and wired by hand.
-// Each reports nanoseconds per component and allocations per pass.
+// their descriptors) and by the baked path (direct calls), and wired by two
+// hand-written peers: a service locator (a hash map from type to object, one
+// lookup per parameter) and direct assignment (each collaborator looked up
+// once). Each reports nanoseconds per component and allocations per pass; the
+// targets are baked within 3x and generic within 10x of the locator.
 #include <benchmark/benchmark.h>
 
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "DIFramework/Baking/BakedInjection.h"
@@ -111,9 +116,35 @@ void BM_InjectBaked(benchmark::State& state) {
 }
 BENCHMARK(BM_InjectBaked)->Unit(benchmark::kMicrosecond);
 
-// What a programmer would write without the framework: look each
+// A hand-written service locator: the collaborators registered by type in a
+// hash map, and each component's parameters looked up one by one.
+void BM_ServiceLocator(benchmark::State& state) {
+    BakedInjection::Clear();
+    Scene scene;
+    std::unordered_map<std::type_index, Engine::Object*> locator;
+    DiBench::Tuning* tuning = nullptr;
+    DiBench::Wallet* wallet = nullptr;
+    Di::TryResolveGlobally(tuning);
+    Di::TryResolveGlobally(wallet);
+    locator.emplace(typeid(DiBench::Hub), scene.level->GetComponent<DiBench::Hub>());
+    locator.emplace(typeid(DiBench::Tuning), tuning);
+    locator.emplace(typeid(DiBench::Wallet), wallet);
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        for (DiBench::Consumer* consumer : scene.consumers) {
+            consumer->Construct(static_cast<DiBench::Hub*>(locator.find(typeid(DiBench::Hub))->second),
+                                static_cast<DiBench::Tuning*>(locator.find(typeid(DiBench::Tuning))->second),
+                                static_cast<DiBench::Wallet*>(locator.find(typeid(DiBench::Wallet))->second));
+        }
+        benchmark::ClobberMemory();
+    }
+    Report(state, before);
+}
+BENCHMARK(BM_ServiceLocator)->Unit(benchmark::kMicrosecond);
+
+// What a programmer would write without any lookup structure: look each
 // collaborator up once, then call every Construct directly.
-void BM_WiredByHand(benchmark::State& state) {
+void BM_DirectAssignment(benchmark::State& state) {
     BakedInjection::Clear();
     Scene scene;
     const std::uint64_t before = AllocationCounter::Count();
@@ -128,7 +159,7 @@ void BM_WiredByHand(benchmark::State& state) {
     }
     Report(state, before);
 }
-BENCHMARK(BM_WiredByHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectAssignment)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

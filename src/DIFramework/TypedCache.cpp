@@ -5,21 +5,37 @@
 #include "DIFramework/ArgumentErrors.h"
 #include "Engine/Core/EngineObject.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/Reflection/TypeOf.h"
 
 namespace Kestrow::DIFramework {
 
 TypedCache::Entry TypedCache::MakeEntry(Engine::Object* obj) {
     Entry entry{obj, nullptr};
-    if (const auto* engineObject = dynamic_cast<const Engine::EngineObject*>(obj)) {
+    if (const auto* engineObject = static_cast<const Engine::EngineObject*>(Engine::TypeOf<Engine::EngineObject>().Cast(obj))) {
         entry.alive = engineObject->LivenessToken();
     }
     return entry;
 }
 
+TypedCache::Entry* TypedCache::Find(const Engine::Type& type) {
+    for (auto& [key, entry] : _objects) {
+        if (key == &type) return &entry;
+    }
+    return nullptr;
+}
+
+void TypedCache::Remember(const Engine::Type& type, const Entry& entry) {
+    if (Entry* existing = Find(type)) {
+        *existing = entry;
+    } else {
+        _objects.emplace_back(&type, entry);
+    }
+}
+
 bool TypedCache::TryGet(const Engine::Type& type, Engine::Object*& obj) {
-    if (auto found = _objects.find(&type); found != _objects.end()) {
-        if (found->second.IsLive()) {
-            obj = found->second.object;
+    if (const Entry* found = Find(type)) {
+        if (found->IsLive()) {
+            obj = found->object;
             return true;
         }
         ForgetDestroyedObjects();
@@ -27,7 +43,7 @@ bool TypedCache::TryGet(const Engine::Type& type, Engine::Object*& obj) {
     for (const Entry& entry : _allObjects) {
         if (!entry.IsLive()) continue;
         if (entry.object->GetType().IsAssignableTo(type)) {
-            _objects.insert_or_assign(&type, entry);
+            Remember(type, entry);
             obj = entry.object;
             return true;
         }
@@ -39,16 +55,16 @@ bool TypedCache::TryGet(const Engine::Type& type, Engine::Object*& obj) {
 bool TypedCache::TryRegister(Engine::Object* obj, Engine::Object*& existingObject) {
     CheckNotNull(obj, "obj");
     const Engine::Type& key = obj->GetType();
-    if (auto found = _objects.find(&key); found != _objects.end()) {
-        if (found->second.IsLive()) {
-            existingObject = found->second.object;
+    if (const Entry* found = Find(key)) {
+        if (found->IsLive()) {
+            existingObject = found->object;
             return false;
         }
         ForgetDestroyedObjects();
     }
     const Entry entry = MakeEntry(obj);
     _allObjects.push_back(entry);
-    _objects.insert_or_assign(&key, entry);
+    Remember(key, entry);
     existingObject = nullptr;
     return true;
 }

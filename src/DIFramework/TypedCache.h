@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -14,7 +14,9 @@ namespace Kestrow::DIFramework {
 // fits and remembers that answer for the life of the cache, so the search for
 // a type runs once. An engine object that has been destroyed drops out of the
 // cache: a lookup never hands it out and its type can be registered again.
-// The cache does not own its objects.
+// The cache does not own its objects. It holds the few types of one pass in
+// flat lists, so once they have their capacity it allocates nothing, also
+// across Clear().
 class TypedCache {
 public:
     // The object registered for `type`, or else the first registered object
@@ -47,10 +49,13 @@ private:
     };
 
     static Entry MakeEntry(Engine::Object* obj);
+    Entry* Find(const Engine::Type& type);
+    void Remember(const Engine::Type& type, const Entry& entry);
     void ForgetDestroyedObjects();
 
     std::vector<Entry> _allObjects;
-    std::unordered_map<const Engine::Type*, Entry> _objects;
+    // The answer for each type asked for or registered.
+    std::vector<std::pair<const Engine::Type*, Entry>> _objects;
 };
 
 }  // namespace Kestrow::DIFramework

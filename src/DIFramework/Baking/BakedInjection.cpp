@@ -15,6 +15,24 @@ namespace {
 struct Registry {
     std::unordered_map<const Engine::Type*, InjectionFunction> bakedInjectionFunctions;
     std::unordered_map<const Engine::Type*, PocoInstantiationFunction> bakedPocoInstantiationFunctions;
+    // The last injection lookup: a pass meets the same type many times in a
+    // row (the rows of a level), and asks twice per component (is it
+    // affected, then inject).
+    const Engine::Type* lastType = nullptr;
+    const InjectionFunction* lastFunction = nullptr;
+
+    const InjectionFunction* FindInjection(const Engine::Type& type) {
+        if (&type != lastType) {
+            const auto found = bakedInjectionFunctions.find(&type);
+            lastFunction = found == bakedInjectionFunctions.end() ? nullptr : &found->second;
+            lastType = &type;
+        }
+        return lastFunction;
+    }
+    void ForgetLastLookup() {
+        lastType = nullptr;
+        lastFunction = nullptr;
+    }
 };
 
 Registry& TheRegistry() {
@@ -27,6 +45,7 @@ Registry& TheRegistry() {
 void BakedInjection::Bake(const Engine::Type& type, InjectionFunction injectionFunction) {
     CheckNotEmpty(injectionFunction, "injectionFunction");
     TheRegistry().bakedInjectionFunctions.insert_or_assign(&type, std::move(injectionFunction));
+    TheRegistry().ForgetLastLookup();
 }
 
 void BakedInjection::Bake(const Engine::Type& type, PocoInstantiationFunction instantiationFunction) {
@@ -40,10 +59,9 @@ void BakedInjection::Bake(const Engine::Type& type, PocoInstantiationFunction in
 bool BakedInjection::TryInject(Engine::ScriptedComponent* component, const ResolutionFunction& resolutionFunction) {
     CheckPresent(component, "component");
     CheckNotEmpty(resolutionFunction, "resolutionFunction");
-    const auto& functions = TheRegistry().bakedInjectionFunctions;
-    const auto found = functions.find(&component->GetType());
-    if (found == functions.end()) return false;
-    found->second(*component, resolutionFunction);
+    const InjectionFunction* function = TheRegistry().FindInjection(component->GetType());
+    if (function == nullptr) return false;
+    (*function)(*component, resolutionFunction);
     return true;
 }
 
@@ -61,11 +79,12 @@ bool BakedInjection::TryInstantiate(const Engine::Type& type, const PocoResoluti
 }
 
 bool BakedInjection::IsInjectionBaked(const Engine::Type& type) {
-    return TheRegistry().bakedInjectionFunctions.contains(&type);
+    return TheRegistry().FindInjection(type) != nullptr;
 }
 
 void BakedInjection::Clear() {
     TheRegistry().bakedInjectionFunctions.clear();
+    TheRegistry().ForgetLastLookup();
     TheRegistry().bakedPocoInstantiationFunctions.clear();
 }
 

@@ -18,8 +18,11 @@ using Resolution::PocoInjection;
 
 namespace {
 
+// One construct method of a baked type: its direct call, or, for a method
+// that cannot be injected, the name the error gives.
 struct BakedMethod {
     const Engine::MethodInfo* method;
+    Engine::DirectInvoker call;
     bool injectable;
 };
 
@@ -50,8 +53,11 @@ InjectionFunction Baker::InjectionFunctionFor(const Engine::Type& componentType)
     }
     std::vector<BakedMethod> methods;
     for (const Engine::MethodInfo* method : Injection::GetConstructMethods(componentType)) {
-        methods.push_back({method, Injection::AreInjectable(method->Parameters())});
+        methods.push_back({method, method->Direct(), Injection::AreInjectable(method->Parameters())});
     }
+    // Called only for components of exactly this type (BakedInjection looks
+    // functions up by concrete type), so each direct call needs no check of
+    // its target.
     return [methods = std::move(methods)](Engine::ScriptedComponent& component,
                                           const ResolutionFunction& resolutionFunction) {
         const auto argumentFor = [&](const Engine::Type& parameterType) {
@@ -59,7 +65,7 @@ InjectionFunction Baker::InjectionFunctionFor(const Engine::Type& componentType)
         };
         for (const BakedMethod& baked : methods) {
             if (!baked.injectable) throw Exceptions::NotInjectableException(&component, baked.method->Name());
-            baked.method->InvokeSupplied(&component, argumentFor);
+            baked.call(component, argumentFor);
         }
     };
 }

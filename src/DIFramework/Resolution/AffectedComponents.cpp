@@ -8,42 +8,43 @@
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/Reflection/TypeOf.h"
 
 namespace Kestrow::DIFramework::Resolution {
 
 namespace {
 
-// Counts resolvers on active objects of the subtree, stopping once the count
-// passes `enough`.
-int CountActiveResolvers(const Engine::SceneObject& object, int enough) {
-    if (!object.activeInHierarchy()) return 0;
-    int count = 0;
-    for (const auto& component : object.components()) {
-        if (Engine::TypeOf<Resolver>().Cast(component.get()) != nullptr && ++count > enough) return count;
-    }
-    for (const Engine::Transform* child : object.transform().children()) {
-        count += CountActiveResolvers(child->sceneObject(), enough - count);
-        if (count > enough) return count;
-    }
-    return count;
-}
-
+// Appends the affected components of `object` with `depth`.
 void AppendAffectedOf(std::vector<AffectedComponent>& affectedComponents, const Engine::SceneObject& object,
                       const Injection::AffectedCondition& isAffectedExtraCondition, int depth) {
     for (const auto& component : object.components()) {
-        auto* scripted = dynamic_cast<Engine::ScriptedComponent*>(component.get());
+        auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(component.get());
         if (scripted != nullptr && Injection::IsAffected(scripted, isAffectedExtraCondition)) {
             affectedComponents.push_back({scripted, depth});
         }
     }
 }
 
-void AppendAffectedOfSubtree(std::vector<AffectedComponent>& affectedComponents, const Engine::SceneObject& object,
-                             const Injection::AffectedCondition& isAffectedExtraCondition) {
-    AppendAffectedOf(affectedComponents, object, isAffectedExtraCondition, 0);
-    for (const Engine::Transform* child : object.transform().children()) {
-        AppendAffectedOfSubtree(affectedComponents, child->sceneObject(), isAffectedExtraCondition);
+// The fast walk in one pass over the subtree: appends the affected components
+// of every object, inactive ones included, and counts the resolvers on active
+// objects; returns false as soon as that count passes one.
+bool AppendAffectedOfSubtree(std::vector<AffectedComponent>& affectedComponents, const Engine::SceneObject& object,
+                             const Injection::AffectedCondition& isAffectedExtraCondition, int& activeResolvers) {
+    for (const auto& component : object.components()) {
+        auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(component.get());
+        if (scripted == nullptr) continue;
+        if (object.activeInHierarchy() && Engine::ObjectAs<Resolver>(scripted) != nullptr && ++activeResolvers > 1) {
+            return false;
+        }
+        if (Injection::IsAffected(scripted, isAffectedExtraCondition)) affectedComponents.push_back({scripted, 0});
     }
+    for (const Engine::Transform* child : object.transform().children()) {
+        if (!AppendAffectedOfSubtree(affectedComponents, child->sceneObject(), isAffectedExtraCondition,
+                                     activeResolvers)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -60,9 +61,11 @@ bool Injection::TryGetAffectedComponentsFast(std::vector<AffectedComponent>& aff
                                              Engine::SceneObject* root,
                                              const AffectedCondition& isAffectedExtraCondition) {
     CheckPresent(root, "root");
-    if (CountActiveResolvers(*root, 1) > 1) return false;
-    AppendAffectedOfSubtree(affectedComponents, *root, isAffectedExtraCondition);
-    return true;
+    const std::size_t before = affectedComponents.size();
+    int activeResolvers = 0;
+    if (AppendAffectedOfSubtree(affectedComponents, *root, isAffectedExtraCondition, activeResolvers)) return true;
+    affectedComponents.resize(before);
+    return false;
 }
 
 void Injection::GetAffectedComponents(std::vector<AffectedComponent>& affectedComponents, Engine::SceneObject* root,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Reflection/ArgumentSupplier.h"
+#include "Engine/Reflection/DirectInvoker.h"
 #include "Engine/Reflection/Out.h"
 #include "Engine/Reflection/ParameterInfo.h"
 #include "Engine/Reflection/TypeOf.h"
@@ -128,6 +130,41 @@ template <class... P, class Call, std::size_t... I>
 Object* InvokeSupplied(const ArgumentSupplier& supply, Call&& call, std::index_sequence<I...>) {
     std::tuple<P...> arguments{Param<P>::Make(supply(TypeOf<std::remove_pointer_t<P>>()), I)...};
     return call(std::get<I>(arguments)...);
+}
+
+}  // namespace Engine::detail
+
+namespace Engine::detail {
+
+// The direct call of `method`, registered with class T (C is T or the base
+// that declares the method).
+template <class T, class R, class C, class... P>
+DirectInvoker MakeDirectInvoker(R (C::*method)(P...)) {
+    static_assert(sizeof(method) <= sizeof(DirectInvoker::MethodBytes));
+    static_assert(SuppliableParameters<P...>, "direct calls take object pointers by value");
+    const DirectInvoker::Call call = [](const DirectInvoker::MethodBytes& bytes, Object& target,
+                                        const ArgumentSupplier& supply) -> Object* {
+        R (C::*member)(P...);
+        std::memcpy(&member, bytes, sizeof(member));
+        T* self;
+        if constexpr (requires { static_cast<T*>(&target); }) {
+            self = static_cast<T*>(&target);
+        } else {
+            self = static_cast<T*>(TypeOf<T>().Cast(&target));
+        }
+        return InvokeSupplied<P...>(
+            supply,
+            [&](auto... values) -> Object* {
+                if constexpr (std::is_void_v<R>) {
+                    (self->*member)(values...);
+                    return nullptr;
+                } else {
+                    return ReturnAsObject((self->*member)(values...));
+                }
+            },
+            std::index_sequence_for<P...>{});
+    };
+    return DirectInvoker(call, &method, sizeof(method));
 }
 
 }  // namespace Engine::detail

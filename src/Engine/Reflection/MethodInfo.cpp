@@ -9,7 +9,7 @@ namespace Engine {
 
 MethodInfo::MethodInfo(std::string name, const Type& declaringType, Access access, bool isStatic,
                        const Type& returnType, std::vector<ParameterInfo> parameters, Invoker invoker,
-                       SuppliedInvoker suppliedInvoker)
+                       DirectInvoker directInvoker)
     : name_(std::move(name)),
       declaringType_(&declaringType),
       access_(access),
@@ -17,7 +17,7 @@ MethodInfo::MethodInfo(std::string name, const Type& declaringType, Access acces
       returnType_(&returnType),
       parameters_(std::move(parameters)),
       invoker_(std::move(invoker)),
-      suppliedInvoker_(std::move(suppliedInvoker)) {}
+      directInvoker_(directInvoker) {}
 
 bool MethodInfo::ReturnsVoid() const { return returnType_->Id() == std::type_index(typeid(void)); }
 
@@ -35,12 +35,12 @@ Object* MethodInfo::Invoke(Object* target, std::span<Object* const> arguments) c
 }
 
 Object* MethodInfo::InvokeSupplied(Object* target, const ArgumentSupplier& supply) const {
-    if (!suppliedInvoker_) {
+    if (!directInvoker_) {
         throw std::invalid_argument(declaringType_->FullName() + "." + name_ +
                                     " cannot take its arguments from a supplier");
     }
     CheckTarget(target);
-    return suppliedInvoker_(target, supply);
+    return directInvoker_(*target, supply);
 }
 
 }  // namespace Engine

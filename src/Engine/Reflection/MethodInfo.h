@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Reflection/ArgumentSupplier.h"
+#include "Engine/Reflection/DirectInvoker.h"
 #include "Engine/Reflection/ParameterInfo.h"
 
 namespace Engine {
@@ -20,10 +21,9 @@ enum class Access { Public, Private };
 class MethodInfo {
 public:
     using Invoker = std::function<Object*(Object* target, std::span<Object* const> arguments)>;
-    using SuppliedInvoker = std::function<Object*(Object* target, const ArgumentSupplier& supply)>;
 
     MethodInfo(std::string name, const Type& declaringType, Access access, bool isStatic, const Type& returnType,
-               std::vector<ParameterInfo> parameters, Invoker invoker, SuppliedInvoker suppliedInvoker = {});
+               std::vector<ParameterInfo> parameters, Invoker invoker, DirectInvoker directInvoker = {});
 
     const std::string& Name() const { return name_; }
     const Type& DeclaringType() const { return *declaringType_; }
@@ -44,12 +44,16 @@ public:
 
     // True for an instance method whose parameters are all object pointers
     // passed by value (`T*`): it can take its arguments from a supplier.
-    bool CanInvokeSupplied() const { return static_cast<bool>(suppliedInvoker_); }
+    bool CanInvokeSupplied() const { return static_cast<bool>(directInvoker_); }
     // Calls the method directly, each argument asked from `supply` with its
     // parameter's type, in parameter order, without an argument array. The
     // target and argument checks of Invoke apply; throws std::invalid_argument
     // when CanInvokeSupplied() is false.
     Object* InvokeSupplied(Object* target, const ArgumentSupplier& supply) const;
+    // The unchecked direct call behind InvokeSupplied, for callers that
+    // checked the target's class once (empty when CanInvokeSupplied() is
+    // false).
+    const DirectInvoker& Direct() const { return directInvoker_; }
 
 private:
     void CheckTarget(Object* target) const;
@@ -61,7 +65,7 @@ private:
     const Type* returnType_;
     std::vector<ParameterInfo> parameters_;
     Invoker invoker_;
-    SuppliedInvoker suppliedInvoker_;
+    DirectInvoker directInvoker_;
 };
 
 }  // namespace Engine

@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,9 @@ namespace {
 
 struct Registry {
     std::recursive_mutex mutex;
+    // Bumped by every registration step, so flattened ancestries made while
+    // registrations still run are made again.
+    std::uint64_t generation = 1;
     std::unordered_map<std::type_index, std::unique_ptr<Type>> byId;
     std::unordered_map<std::string, Type*> byName;
     std::vector<Type*> registered;
@@ -48,10 +53,14 @@ Type& TypeSlot(std::type_index id, bool& created) {
         return *found->second;
     }
     created = true;
+    const auto index = static_cast<std::uint32_t>(registry.byId.size());
     auto& slot = registry.byId[id];
-    slot = std::make_unique<Type>(id);
+    slot = std::make_unique<Type>(id, index);
+    ++registry.generation;
     return *slot;
 }
+
+void RegistryChanged() { ++TheRegistry().generation; }
 
 void RegisterName(Type& type, std::string_view fullName) {
     Registry& registry = TheRegistry();
@@ -67,22 +76,45 @@ void RegisterName(Type& type, std::string_view fullName) {
     const std::size_t dot = name.rfind('.');
     type.name_ = dot == std::string::npos ? name : name.substr(dot + 1);
     type.registered_ = true;
+    ++registry.generation;
 }
 
 }  // namespace detail
 
-Type::Type(std::type_index id) : id_(id), fullName_(Demangle(id.name())), name_(fullName_) {}
+Type::Type(std::type_index id, std::uint32_t index)
+    : id_(id), index_(index), fullName_(Demangle(id.name())), name_(fullName_) {}
+
+const std::vector<const Type*>& Type::Ancestry() const {
+    const std::uint64_t generation = TheRegistry().generation;
+    if (ancestryGeneration_ == generation) return ancestry_;
+    std::vector<const Type*> ancestry{this};
+    const auto add = [&ancestry](const Type& from) {
+        for (const Type* ancestor : from.Ancestry()) {
+            if (std::find(ancestry.begin(), ancestry.end(), ancestor) == ancestry.end()) ancestry.push_back(ancestor);
+        }
+    };
+    if (base_ != nullptr) add(*base_);
+    for (const Type* implemented : interfaces_) add(*implemented);
+    ancestry_ = std::move(ancestry);
+    ancestryGeneration_ = generation;
+    return ancestry_;
+}
 
 bool Type::IsAssignableTo(const Type& other) const {
     if (this == &other) return true;
-    if (base_ != nullptr && base_->IsAssignableTo(other)) return true;
-    for (const Type* implemented : interfaces_) {
-        if (implemented->IsAssignableTo(other)) return true;
-    }
-    return false;
+    const std::vector<const Type*>& ancestry = Ancestry();
+    return std::find(ancestry.begin() + 1, ancestry.end(), &other) != ancestry.end();
 }
 
-void* Type::Cast(Object* object) const { return cast_ != nullptr && object != nullptr ? cast_(object) : nullptr; }
+void* Type::CastFromConcrete(Object* object, const Type& target) const {
+    // The layout of a complete object is fixed by its class, so one cast
+    // answers for every object of the class.
+    void* cast = target.cast_ != nullptr ? target.cast_(object) : nullptr;
+    if (castOffsets_.size() <= target.index_) castOffsets_.resize(target.index_ + 1, kUnknownOffset);
+    castOffsets_[target.index_] =
+        cast == nullptr ? kNoOffset : static_cast<char*>(cast) - reinterpret_cast<char*>(object);
+    return cast;
+}
 
 Object* Type::ToObject(void* instance) const {
     return toObject_ != nullptr && instance != nullptr ? toObject_(instance) : nullptr;

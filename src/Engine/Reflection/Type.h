@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Engine/Core/Object.h"
 #include "Engine/Reflection/ConstructorInfo.h"
 #include "Engine/Reflection/FieldInfo.h"
 #include "Engine/Reflection/MethodInfo.h"
@@ -50,7 +52,7 @@ public:
 // whole program and is compared by identity.
 class Type {
 public:
-    explicit Type(std::type_index id);
+    Type(std::type_index id, std::uint32_t index);
     Type(const Type&) = delete;
     Type& operator=(const Type&) = delete;
 
@@ -72,12 +74,30 @@ public:
     bool IsScriptedComponent() const { return scriptedComponent_; }
     bool IsEnum() const { return !enumValues_.empty() || enum_; }
 
-    // True when this type is `other`, derives from it or implements it.
+    // True when this type is `other`, derives from it or implements it, as
+    // the registrations declare. The ancestry is flattened once the registry
+    // is complete (again after any later registration), so this is a scan of
+    // a short list of pointers.
     bool IsAssignableTo(const Type& other) const;
+    // This type, its base classes and the interfaces they implement, nearest
+    // first, each once.
+    const std::vector<const Type*>& Ancestry() const;
 
-    // The object as a pointer to this type (a dynamic_cast, so interfaces work
-    // across multiple inheritance), or nullptr when it is not one.
-    void* Cast(Object* object) const;
+    // The object as a pointer to this type, or nullptr when it is not one.
+    // Interfaces work across multiple and virtual inheritance. The offset of
+    // this type inside the object's class is found once per pair of classes
+    // and kept in a table of the object's class indexed by this type, so a
+    // cast is a table read.
+    void* Cast(Object* object) const {
+        if (object == nullptr) return nullptr;
+        const Type& concrete = object->ConcreteType();
+        if (index_ < concrete.castOffsets_.size()) {
+            const std::ptrdiff_t offset = concrete.castOffsets_[index_];
+            if (offset == kNoOffset) return nullptr;
+            if (offset != kUnknownOffset) return reinterpret_cast<char*>(object) + offset;
+        }
+        return concrete.CastFromConcrete(object, *this);
+    }
     const void* Cast(const Object* object) const { return Cast(const_cast<Object*>(object)); }
     // The inverse of Cast: a pointer to this type back to its Object.
     Object* ToObject(void* instance) const;
@@ -116,10 +136,21 @@ public:
 private:
     template <class T>
     friend class TypeBuilder;
+    friend class Object;
     friend struct detail::TypeInitAccess;
     friend void detail::RegisterName(Type& type, std::string_view fullName);
 
+    // Cast table entries: not computed yet, and not castable.
+    static constexpr std::ptrdiff_t kUnknownOffset = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNoOffset = PTRDIFF_MAX;
+
+    // The offset from an Object of this (concrete) class to its `target`
+    // subobject; computed and kept on first request.
+    void* CastFromConcrete(Object* object, const Type& target) const;
+
     std::type_index id_;
+    // Dense number of the type, the index into the cast tables.
+    std::uint32_t index_;
     std::string fullName_;
     std::string name_;
     bool registered_ = false;
@@ -142,6 +173,9 @@ private:
     std::vector<MethodInfo> methods_;
     std::vector<ConstructorInfo> constructors_;
     std::vector<EnumValue> enumValues_;
+    mutable std::vector<const Type*> ancestry_;
+    mutable std::uint64_t ancestryGeneration_ = 0;
+    mutable std::vector<std::ptrdiff_t> castOffsets_;
 };
 
 // Text form of a type in messages: its full name.

@@ -54,6 +54,9 @@ public:
         type.engineObject_ = std::is_base_of_v<EngineObject, T>;
         type.component_ = std::is_base_of_v<Component, T>;
         type.scriptedComponent_ = std::is_base_of_v<ScriptedComponent, T>;
+        // Interfaces are the registered polymorphic types outside the Object
+        // tree, whether or not all their methods are pure.
+        if constexpr (std::is_polymorphic_v<T> && !std::is_base_of_v<Object, T>) type.interface_ = true;
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             type.factory_ = []() -> Object* { return new T(); };
             if constexpr (!std::is_base_of_v<EngineObject, T>) {
@@ -73,13 +76,17 @@ public:
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs a base class of T");
         type_->base_ = &TypeOf<B>();
+        detail::RegistryChanged();
         return *this;
     }
 
     template <class I>
     TypeBuilder& Interface() {
         static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "Interface<I>() needs a base of T");
+        static_assert(!std::is_base_of_v<Object, I>, "Interface<I>() names an interface, not an Object class");
+        detail::TypeInitAccess::Get<I>().interface_ = true;
         type_->interfaces_.push_back(&TypeOf<I>());
+        detail::RegistryChanged();
         return *this;
     }
 
@@ -99,13 +106,15 @@ public:
 
     template <class R, class C, class... P>
     TypeBuilder& Method(std::string_view name, R (C::*method)(P...), Access access = Access::Public) {
-        return AddMethod<R, P...>(name, access, [method](Object* target, auto&&... arguments) -> decltype(auto) {
+        DirectInvoker direct;
+        if constexpr (detail::SuppliableParameters<P...>) direct = detail::MakeDirectInvoker<T>(method);
+        return AddMethod<R, P...>(name, access, direct, [method](Object* target, auto&&... arguments) -> decltype(auto) {
             return (Self<C>(target)->*method)(std::forward<decltype(arguments)>(arguments)...);
         });
     }
     template <class R, class C, class... P>
     TypeBuilder& Method(std::string_view name, R (C::*method)(P...) const, Access access = Access::Public) {
-        return AddMethod<R, P...>(name, access, [method](Object* target, auto&&... arguments) -> decltype(auto) {
+        return AddMethod<R, P...>(name, access, DirectInvoker{}, [method](Object* target, auto&&... arguments) -> decltype(auto) {
             return (Self<C>(target)->*method)(std::forward<decltype(arguments)>(arguments)...);
         });
     }
@@ -190,21 +199,8 @@ private:
     }
 
     template <class R, class... P, class Bound>
-    TypeBuilder& AddMethod(std::string_view name, Access access, Bound bound) {
+    TypeBuilder& AddMethod(std::string_view name, Access access, DirectInvoker direct, Bound bound) {
         const std::string what = type_->FullName() + "." + std::string(name);
-        // The direct call from supplied arguments, made from the same method pointer.
-        MethodInfo::SuppliedInvoker supplied;
-        if constexpr (detail::SuppliableParameters<P...>) {
-            supplied = [bound](Object* target, const ArgumentSupplier& supply) -> Object* {
-                return detail::InvokeSupplied<P...>(
-                    supply,
-                    [&](auto... values) -> Object* {
-                        return Call<R>([&](auto... forwarded) -> decltype(auto) { return bound(target, forwarded...); },
-                                       values...);
-                    },
-                    std::index_sequence_for<P...>{});
-            };
-        }
         type_->methods_.emplace_back(
             std::string(name), *type_, access, false, TypeOf<R>(), detail::ParameterInfos<P...>(),
             [bound, what](Object* target, std::span<Object* const> arguments) -> Object* {
@@ -218,7 +214,7 @@ private:
                     },
                     std::index_sequence_for<P...>{});
             },
-            std::move(supplied));
+            direct);
         return *this;
     }
 
