@@ -27,6 +27,8 @@ public:
         _event->Subscribe(key, std::move(callback));
     }
     void Unsubscribe(const void* key) const { _event->Unsubscribe(key); }
+    // Removes every callback of `target`.
+    void UnsubscribeAll(const void* target) const { _event->UnsubscribeAll(target); }
 
 private:
     Engine::Event<Args...>* _event;

@@ -32,7 +32,7 @@ public:
     // Throws std::logic_error while running; none is allowed.
     void SetInitialState(IState<T>* state) override {
         if (_isRunning) throw std::logic_error("Initial state cannot be changed when FSA is running.");
-        _initialState.Reset(state);
+        _initialState.Reset(state, _stateTokens);
     }
     IState<T>* CurrentState() const override { return _currentState.get(); }
     bool IsRunning() const override { return _isRunning; }
@@ -50,7 +50,7 @@ public:
         _isRunning = true;
         IState<T>* initial = this->InitialState();
         if (initial == nullptr) throw std::logic_error("Initial state is not set.");
-        _currentState.Reset(initial);
+        _currentState.Reset(initial, _stateTokens);
         OnRan();
         OnStateChanged(nullptr, initial);
     }
@@ -74,8 +74,11 @@ public:
         if (current == nullptr) return;
         IState<T>* next = nullptr;
         if (current->Trigger(*this, trigger, next)) {
-            _currentState.Reset(next);
-            OnStateChanged(current, next);
+            // Read after the call: a trigger fired from inside it has moved
+            // the automaton on, and the move reported is from where it is now.
+            IState<T>* old = CurrentState();
+            _currentState.Reset(next, _stateTokens);
+            OnStateChanged(old, next);
         }
         OnTriggerReceived(trigger);
     }
@@ -100,6 +103,7 @@ protected:
     }
 
 private:
+    detail::StateTokens<T> _stateTokens;
     detail::StateHandle<T> _initialState;
     detail::StateHandle<T> _currentState;
     bool _isRunning = false;

@@ -97,6 +97,22 @@ public:
     void Construct(Manager*, int) { Journal().push_back("CountingUser.Construct"); }
 };
 
+// An interface with a method that has a body: it is an interface because it
+// is registered as one, not because all its methods are pure.
+class ISpeaker {
+public:
+    virtual ~ISpeaker() = default;
+    virtual int Volume() const { return 1; }
+};
+
+class Speaker : public Engine::ScriptedComponent, public ISpeaker {};
+
+class SpeakerUser : public Engine::ScriptedComponent {
+public:
+    void Construct(ISpeaker* received) { speaker = received; }
+    ISpeaker* speaker = nullptr;
+};
+
 }  // namespace DITests::PassCases
 
 using namespace DITests::PassCases;
@@ -137,6 +153,12 @@ ENGINE_REGISTER_TYPE(FailingUser, "DITests.Pass.FailingUser").Base<FailingBase>(
 ENGINE_REGISTER_TYPE(CountingUser, "DITests.Pass.CountingUser")
     .Base<Engine::ScriptedComponent>()
     .Method("Construct", &CountingUser::Construct);
+
+ENGINE_REGISTER_TYPE(ISpeaker, "DITests.Pass.ISpeaker");
+ENGINE_REGISTER_TYPE(Speaker, "DITests.Pass.Speaker").Base<Engine::ScriptedComponent>().Interface<ISpeaker>();
+ENGINE_REGISTER_TYPE(SpeakerUser, "DITests.Pass.SpeakerUser")
+    .Base<Engine::ScriptedComponent>()
+    .Method("Construct", &SpeakerUser::Construct);
 
 namespace {
 
@@ -222,6 +244,19 @@ TEST_P(ResolutionPass, ACopyOfATemplateWithAResolverIsInjectedWhenItIsCreated) {
     EXPECT_TRUE(user->injectedBeforeAwake);
     EXPECT_EQ(user->manager.get(), &manager);
     EXPECT_EQ(prototype.GetComponentInChildren<ManagerUser>(true)->constructs, 0);
+}
+
+TEST_P(ResolutionPass, AnInterfaceWithNonPureMethodsIsSearchedForBelowTheResolverBeforeTheRoots) {
+    Speaker& rootSpeaker = Engine::SceneObject::Create("RootSpeaker").AddComponent<Speaker>();
+    MakeStockedRoot("Root", {&rootSpeaker});
+    Engine::SceneObject& holder = MakeResolverObject("H");
+    Speaker& nearSpeaker = holder.CreateChild("Speaker").AddComponent<Speaker>();
+    SpeakerUser& user = holder.CreateChild("User").AddComponent<SpeakerUser>();
+
+    holder.SetActive(true);
+
+    EXPECT_TRUE(Engine::TypeOf<ISpeaker>().IsInterface());
+    EXPECT_EQ(user.speaker, static_cast<ISpeaker*>(&nearSpeaker));
 }
 
 TEST_P(ResolutionPass, AnObjectFoundOnceIsServedFromThePassCacheToLaterComponents) {

@@ -16,6 +16,7 @@ using Kestrow::FSA::Fsa;
 using Kestrow::FSA::IFsa;
 using Kestrow::FSA::IState;
 using Kestrow::FSA::StateChangeArgs;
+using Kestrow::FSA::TriggerArgs;
 using Lines = std::vector<std::string>;
 
 class FsaTest : public ::testing::Test {
@@ -142,6 +143,23 @@ TEST_F(FsaTest, AStateChangedSubscriberThatTriggersRunsTheNestedTriggerCompletel
                                     "Busy.TriggerReceived(go)", "StateChanged(Busy->Done)", "TriggerReceived(go)",
                                     "TriggerReceived(go)"}));
     EXPECT_EQ(fsa.CurrentState(), &done);
+}
+
+// A trigger fired from inside a state's own TriggerReceived moves the
+// automaton first; the outer move is then reported from where it stands.
+TEST_F(FsaTest, ANestedTriggerFromAStatesTriggerReceivedIsTheOldStateOfTheOuterMove) {
+    NamedState away{"Away"};
+    idle.On("jump", &away);
+    journal.Watch<std::string>(away);
+    fsa.Run();
+    journal.lines.clear();
+    idle.TriggerReceived().Subscribe(this, [&](IState<std::string>&, const TriggerArgs<std::string>& args) {
+        if (args.Trigger == "go") fsa.Trigger("jump");
+    });
+    fsa.Trigger("go");
+    EXPECT_EQ(journal.lines, (Lines{"Idle.TriggerReceived(go)", "Idle.TriggerReceived(jump)", "StateChanged(Idle->Away)",
+                                    "TriggerReceived(jump)", "StateChanged(Away->Busy)", "TriggerReceived(go)"}));
+    EXPECT_EQ(fsa.CurrentState(), &busy);
 }
 
 TEST_F(FsaTest, UnsubscribingRemovesTheSameCallback) {

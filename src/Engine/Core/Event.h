@@ -13,8 +13,9 @@ namespace Engine {
 // object and operation (or, for free functions and lambdas, by an explicit
 // key), so Unsubscribe removes exactly what Subscribe added. Raise calls the
 // callbacks subscribed when the raise began, in subscription order; what a
-// callback subscribes or unsubscribes during a raise takes effect from the
-// next raise. Subscribing a member function and raising allocate nothing once
+// callback subscribes during a raise takes effect from the next raise, and a
+// callback unsubscribed during a raise is not called later in it (its target
+// may be gone). Subscribing a member function and raising allocate nothing once
 // the list has its capacity (a free function or lambda allocates once when
 // subscribed). Only the owner of an Event should raise it.
 template <class... Args>
@@ -63,14 +64,20 @@ public:
         struct Guard {
             Event& event;
             ~Guard() {
-                if (--event.raising_ == 0) event.Compact();
+                if (--event.raising_ == 0 && event.removedWhileRaising_) event.Compact();
             }
         } guard{*this};
+        // Nothing is copied per callback: the list may grow while a callback
+        // runs, but no entry is erased before the outermost raise ends, so a
+        // lambda's function object stays where it is, and a member thunk reads
+        // its method bytes before it calls.
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].addedAt > raisedAt || entries_[i].removedAt <= raisedAt) continue;
-            Entry entry = entries_[i];  // the list may grow while the callback runs
+            const Entry& entry = entries_[i];
+            // Subscribed after this raise began, or unsubscribed (during a raise).
+            if (entry.addedAt > raisedAt || entry.removedAt != kAlive) continue;
             if (entry.function) {
-                (*entry.function)(args...);
+                std::function<void(Args...)>& function = *entry.function;
+                function(args...);
             } else {
                 entry.thunk(entry.target, entry.method, args...);
             }
@@ -144,6 +151,7 @@ private:
     void RemoveAt(std::size_t index) {
         if (raising_ > 0) {
             entries_[index].removedAt = ++version_;
+            removedWhileRaising_ = true;
         } else {
             ++version_;
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -152,11 +160,13 @@ private:
 
     void Compact() {
         std::erase_if(entries_, [](const Entry& entry) { return entry.removedAt != kAlive; });
+        removedWhileRaising_ = false;
     }
 
     std::vector<Entry> entries_;
     std::uint64_t version_ = 0;
     int raising_ = 0;
+    bool removedWhileRaising_ = false;
 };
 
 }  // namespace Engine

@@ -23,8 +23,19 @@ public:
     }
     FsaLogger(const FsaLogger&) = delete;
     FsaLogger& operator=(const FsaLogger&) = delete;
+    // A logger destroyed while started takes its callbacks with it, so the
+    // automaton never calls into a logger that is gone. A stopped logger
+    // does not touch the automaton, which may be gone first.
+    ~FsaLogger() override {
+        if (_starts == 0) return;
+        _fsa->Ran().UnsubscribeAll(this);
+        _fsa->Stopped().UnsubscribeAll(this);
+        _fsa->TriggerReceived().UnsubscribeAll(this);
+        _fsa->StateChanged().UnsubscribeAll(this);
+    }
 
     void Start() override {
+        ++_starts;
         _fsa->Ran().Subscribe(this, &FsaLogger::OnRan);
         _fsa->Stopped().Subscribe(this, &FsaLogger::OnStopped);
         _fsa->TriggerReceived().Subscribe(this, &FsaLogger::OnTriggerReceived);
@@ -32,6 +43,7 @@ public:
     }
 
     void Stop() override {
+        if (_starts > 0) --_starts;
         _fsa->Ran().Unsubscribe(this, &FsaLogger::OnRan);
         _fsa->Stopped().Unsubscribe(this, &FsaLogger::OnStopped);
         _fsa->TriggerReceived().Unsubscribe(this, &FsaLogger::OnTriggerReceived);
@@ -56,6 +68,8 @@ private:
 
     IFsa<T>* _fsa;
     LogAction _logAction;
+    // Starts not matched by a Stop: the subscriptions each event holds.
+    int _starts = 0;
 };
 
 }  // namespace Kestrow::FSA::Logging

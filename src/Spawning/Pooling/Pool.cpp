@@ -32,6 +32,7 @@ IDespawnable& Pool::CreateNewObjectDespawned(const Engine::Vector3& position, co
 }
 
 Kestrow::Entities::IEntity& Pool::GetObject(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+    DropDestroyedFreeObjects();
     IDespawnable& object =
         _freeObjects.empty() ? CreateNewObjectDespawned(position, rotation) : *_freeObjects.front();
     PooledObject& pooled = _providersOfObjects.at(&object);
@@ -41,6 +42,16 @@ Kestrow::Entities::IEntity& Pool::GetObject(const Engine::Vector3& position, con
     pooled.isFree = false;
     object.Spawn(position, rotation);
     return *pooled.entity;
+}
+
+void Pool::DropDestroyedFreeObjects() {
+    // An object destroyed by someone else while it was free can never be
+    // handed out again; forget it rather than fail on every later request.
+    if (std::all_of(_freeObjects.begin(), _freeObjects.end(), [](const auto& free) { return static_cast<bool>(free); })) {
+        return;
+    }
+    std::erase_if(_freeObjects, [](const Engine::Ref<IDespawnable>& free) { return !free; });
+    std::erase_if(_providersOfObjects, [](const auto& entry) { return !entry.second.entity; });
 }
 
 void Pool::OnObjectDespawned(IDespawnable& sender) {

@@ -20,7 +20,8 @@ namespace Kestrow::Spawning::Pooling {
 // creation it makes the initial capacity of them, despawned. GetObject hands
 // out the object that became free first, or a new one when none is free; an
 // object is free again once it reports that it has been despawned. The pool
-// never destroys or shrinks; once it has grown, handing out and taking back
+// never destroys or shrinks (a free object destroyed elsewhere is dropped
+// from the free list); once it has grown, handing out and taking back
 // allocate nothing.
 class Pool : public Engine::ScriptedComponent {
 public:
@@ -48,6 +49,7 @@ private:
 
     IDespawnable& CreateNewObjectDespawned(const Engine::Vector3& position, const Engine::Quaternion& rotation);
     void OnObjectDespawned(IDespawnable& sender);
+    void DropDestroyedFreeObjects();
 
     Engine::TemplateRef<Kestrow::Entities::EntityBase> _objectTemplate;
     int _initialCapacity = 10;

@@ -1,8 +1,12 @@
 #include "UI/Screens/GameScreen.h"
 
+#include <exception>
+#include <string>
+
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Platform/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Kestrow::UI::Screens {
@@ -50,12 +54,10 @@ void GameScreen::Awake() {
 void GameScreen::Update() {
     const float deltaTime = Engine::Time::unscaledDeltaTime();
     bool awaited = false;
-    for (const Engine::Ref<IScreenListener>& ref : Listeners()) {
-        IScreenListener* listener = ref.get();
-        if (listener == nullptr) continue;
-        listener->OnUpdate(*this, deltaTime);
-        if (listener->ShouldBeAwaited()) awaited = true;
-    }
+    NotifyListeners([&](IScreenListener& listener) {
+        listener.OnUpdate(*this, deltaTime);
+        if (listener.ShouldBeAwaited()) awaited = true;
+    });
     if (!IsOpened() && !awaited) SetObjectIsActive(false);
 }
 
@@ -103,12 +105,26 @@ void GameScreen::GatherListeners(const Engine::SceneObject& visited) {
     for (const Engine::Transform* child : visited.transform().children()) GatherListeners(child->sceneObject());
 }
 
+// Every listener hears of every notification: one that fails is logged with
+// itself as context (a misconfigured animation, say) and counts as not to be
+// waited for, and the others, the screen's own steps and its events go on.
 template <class Notification>
 void GameScreen::NotifyListeners(Notification notify) {
     const std::vector<Engine::Ref<IScreenListener>>& listeners = Listeners();
     for (std::size_t i = 0; i < listeners.size(); ++i) {
-        if (IScreenListener* listener = listeners[i].get()) notify(*listener);
+        IScreenListener* listener = listeners[i].get();
+        if (listener == nullptr) continue;
+        try {
+            notify(*listener);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("Screen listener failed: ") + error.what(), ContextOf(*listener));
+        }
     }
+}
+
+const Engine::Object* GameScreen::ContextOf(IScreenListener& listener) const {
+    const Engine::Object* asObject = dynamic_cast<const Engine::Object*>(&listener);
+    return asObject != nullptr ? asObject : this;
 }
 
 }  // namespace Kestrow::UI::Screens

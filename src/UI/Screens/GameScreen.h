@@ -59,6 +59,8 @@ private:
     Raycasts::IRaycastBlocker& RaycastBlocker();
     const std::vector<Engine::Ref<IScreenListener>>& Listeners();
     void GatherListeners(const Engine::SceneObject& sceneObject);
+    // The listener as the context of a log line (the screen when it is not an object).
+    const Engine::Object* ContextOf(IScreenListener& listener) const;
     template <class Notification>
     void NotifyListeners(Notification notify);
 

@@ -38,7 +38,9 @@ TEST(EventTest, UnsubscribeRemovesOnlyThatTargetAndOperation) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a-other:1", "b:1"}));
 }
 
-TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
+// A subscription made during a raise counts from the next raise; an
+// unsubscription counts at once, since its target may be gone.
+TEST(EventTest, SubscribingDuringARaiseCountsFromTheNextRaiseUnsubscribingAtOnce) {
     Engine::Event<int> event;
     std::vector<std::string> journal;
     Listener late{"late", &journal}, removed{"removed", &journal};
@@ -52,7 +54,7 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
     });
     event.Subscribe(&removed, &Listener::OnRaised);
     event.Raise(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"first:1", "removed:1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:1"}));
     journal.clear();
     event.Raise(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"first:2", "late:2"}));

@@ -67,6 +67,24 @@ TEST_F(FsaLoggerTest, EachStartAddsOneSubscriptionAndEachStopRemovesOne) {
     EXPECT_EQ(lines, (Lines{"FSA Door has been stopped."}));
 }
 
+TEST(FsaLoggerLifetimeTest, ALoggerDestroyedWhileStartedLeavesNoCallbackBehind) {
+    NamedState closed("Closed");
+    NamedFsa fsa(&closed);
+    int linesOfTheGoneLogger = 0;
+    {
+        FsaLogger<std::string> logger(fsa, [&](const std::string&) { ++linesOfTheGoneLogger; });
+        logger.Start();
+        logger.Start();
+    }
+    Lines lines;
+    FsaLogger<std::string> survivor(fsa, [&](const std::string& line) { lines.push_back(line); });
+    survivor.Start();
+    fsa.Run();
+    fsa.Stop();
+    EXPECT_EQ(linesOfTheGoneLogger, 0);
+    EXPECT_EQ(lines.size(), 3u) << "ran, changed, stopped: only the living logger writes";
+}
+
 TEST(FsaLoggerFailureTest, AMissingLogActionNamesTheParameter) {
     NamedState state("State");
     Fsa<std::string> fsa(&state);

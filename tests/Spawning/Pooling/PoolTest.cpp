@@ -104,6 +104,19 @@ TEST_F(PoolTest, ReusesFreedObjectsFirstFreedFirstAndEachOnceHoweverOftenReporte
     EXPECT_EQ(pool.Capacity(), 4) << "b and a were free once each";
 }
 
+TEST_F(PoolTest, AFreeObjectDestroyedElsewhereIsSkippedAndThePoolKeepsServing) {
+    Pool& pool = MakePool(2, &coinTemplate);
+    Engine::SceneObject& first = pool.transform().GetChild(0).sceneObject();
+    Engine::SceneObject& second = pool.transform().GetChild(1).sceneObject();
+    Engine::Destroy(first);
+    Tick();
+
+    EXPECT_EQ(&Take(pool), second.GetComponent<IDespawnable>());
+    IDespawnable& grown = Take(pool);
+    EXPECT_TRUE(grown.IsSpawned());
+    EXPECT_EQ(pool.Capacity(), 3) << "every object the pool has made";
+}
+
 TEST_F(PoolTest, PoolSpawnerHandsOutTheRequestedComponent) {
     Pool& pool = MakePool(1, &coinTemplate);
     auto* spawner = pool.GetComponent<PoolSpawner<Coin>>();

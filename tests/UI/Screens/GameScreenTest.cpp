@@ -10,6 +10,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Support/EngineTest.h"
+#include "UI/Animations/ScreenAlphaAnimation.h"
 #include "UI/Screens/GameScreen.h"
 #include "UI/Screens/OpenScreenBehaviour.h"
 #include "UI/Support/RecordingListener.h"
@@ -90,6 +91,27 @@ TEST_F(GameScreenTest, ClosingWithNothingToWaitForSwitchesTheObjectOffOnTheNextF
 
     Tick();
     EXPECT_FALSE(screenObject_.activeSelf());
+}
+
+// A fade whose object lacks its opacity group fails in every notification;
+// the screen logs it with the fade as context and goes on with the rest.
+TEST_F(GameScreenTest, AFailingListenerIsLoggedAndTheOthersAndTheEventsStillHearOfEverything) {
+    Engine::SceneObject& fadeObject = CreateUIObject("Fade", &screenObject_);
+    fadeObject.AddComponent<Kestrow::UI::Animations::ScreenCanvasGroupAlphaAnimation>();
+    AddListener(CreateUIObject("Late", &screenObject_));
+    screen_->Open();
+    journal_.clear();
+    log().Clear();
+
+    EXPECT_NO_THROW(screen_->Close());
+    EXPECT_EQ(journal_, (Journal{"Screen.OnClosed", "Late.OnClosed", "Screen Closed"}));
+    const std::vector<Engine::LogEntry> errors = log().entries();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().level, Engine::LogLevel::Error);
+    EXPECT_NE(errors.front().context.find("Fade"), std::string::npos) << errors.front().context;
+
+    Tick();
+    EXPECT_FALSE(screenObject_.activeSelf()) << "a failing listener is not waited for";
 }
 
 TEST_F(GameScreenTest, OpeningAnOpenScreenAndClosingAClosedOneDoNothing) {
