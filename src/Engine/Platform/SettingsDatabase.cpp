@@ -188,6 +188,7 @@ void SettingsDatabase::PrepareForWriting() {
         if (const int result = sqlite3_step(journalMode.get()); result != SQLITE_ROW) Fail(result, "cannot write it");
         const auto* modeText = sqlite3_column_text(journalMode.get(), 0);
         const std::string mode = modeText != nullptr ? reinterpret_cast<const char*>(modeText) : "unknown";
+        journalMode.reset();
         if (mode != "wal") {
             throw StoredSettingsError(path_, "cannot use write-ahead logging (journal mode is " + mode + ")");
         }
