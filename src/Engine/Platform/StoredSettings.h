@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Platform/StoredSettingsError.h"
 
 #include <filesystem>
 #include <memory>
