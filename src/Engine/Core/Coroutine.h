@@ -1,9 +1,8 @@
 #pragma once
 
 // The standard coroutine types under one name in Engine::Coroutines. A
-// standard library that ships them only as a technical specification (the
-// browser build's, libc++ 13) provides the same names under
-// std::experimental.
+// standard library that still ships them as experimental (the browser
+// build's, libc++ 13) provides the same names under std::experimental.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace Engine::Coroutines {
