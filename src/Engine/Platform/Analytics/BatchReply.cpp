@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Platform/Analytics/Uploader.h"
+#include "Engine/Platform/Analytics/UploadResult.h"
 
 namespace Engine::Analytics {
 

@@ -6,7 +6,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Analytics/BatchReply.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
-#include "Engine/Platform/Analytics/Uploader.h"
+#include "Engine/Platform/Analytics/UploadResult.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Log.h"
 
@@ -90,18 +90,17 @@ Client::Client(const std::filesystem::path& dataDirectory, ClientOptions options
     } catch (const std::exception& error) {
         Log::Warning(std::string("analytics: events go without a device id: ") + error.what());
     }
+    queuePath_ = dataDirectory / QueueFileName;
     try {
-        queue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName, EventQueue::Checkpoints::Never);
-        uploadQueue_ = std::make_unique<EventQueue>(dataDirectory / QueueFileName);
+        queue_ = std::make_unique<EventQueue>(queuePath_, GameQueueCheckpoints());
         pending_ = queue_->Count() > 0;
+        pendingSince_ = Clock::now();
+        StartUploads();
     } catch (const std::exception& error) {
         Log::Warning(std::string("analytics: events cannot be kept, so none are sent: ") + error.what());
+        uploads_.reset();
         queue_.reset();
-        uploadQueue_.reset();
-        return;
     }
-    pendingSince_ = Clock::now();
-    worker_ = std::thread([this] { Run(); });
 }
 
 Client::~Client() {
@@ -110,8 +109,7 @@ Client::~Client() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    uploads_.reset();
 }
 
 void Client::SetServerUrl(std::string url) {
@@ -124,7 +122,7 @@ void Client::SetServerUrl(std::string url) {
         shownUrl_ = RedactedUrl(url);
         serverUrl_ = std::move(url);
     }
-    wake_.notify_one();
+    WakeUploads();
 }
 
 void Client::SetLoggingEnabled(bool enabled) { loggingEnabled_ = enabled; }
@@ -145,7 +143,7 @@ void Client::Init(std::string apiKey) {
                          : std::string("analytics: no API key is set; events are kept and not sent"));
     }
     if (trackingSessionEvents_) LogEvent(SessionStartEvent);
-    wake_.notify_one();
+    WakeUploads();
 }
 
 void Client::LogEvent(std::string_view name) { Enqueue(name, nullptr); }
@@ -157,7 +155,7 @@ void Client::Flush() {
         std::lock_guard lock(mutex_);
         flushRequested_ = true;
     }
-    wake_.notify_one();
+    WakeUploads();
 }
 
 std::string Client::NewInsertId() {
@@ -201,37 +199,30 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
         pending_ = true;
         ++loggedSinceUpload_;
     }
-    wake_.notify_one();
+    WakeUploads();
 }
 
 bool Client::UploadReady() const { return pending_ && !apiKey_.empty() && !serverUrl_.empty(); }
 
-void Client::Run() {
-    Uploader uploader(options_.requestTimeout, stopping_);
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (!UploadReady()) {
-            wake_.wait(lock);
-            continue;
-        }
-        const Clock::time_point due = pendingSince_ + options_.flushInterval;
-        if (!flushRequested_ && loggedSinceUpload_ < options_.batchSize && Clock::now() < due) {
-            wake_.wait_until(lock, due);
-            continue;
-        }
-        pending_ = false;
-        flushRequested_ = false;
-        loggedSinceUpload_ = 0;
-        const Upload upload{serverUrl_, shownUrl_, apiKey_};
-        lock.unlock();
-        const std::optional<std::chrono::milliseconds> retryIn = Drain(upload, uploader);
-        lock.lock();
-        if (retryIn) {
-            pending_ = true;
-            flushRequested_ = true;
-            wake_.wait_for(lock, *retryIn, [this] { return stopping_.load(); });
-        }
-    }
+bool Client::UploadDue(std::optional<Clock::time_point>& due) const {
+    due.reset();
+    if (!UploadReady()) return false;
+    const Clock::time_point batchDue = pendingSince_ + options_.flushInterval;
+    if (flushRequested_ || loggedSinceUpload_ >= options_.batchSize || Clock::now() >= batchDue) return true;
+    due = batchDue;
+    return false;
+}
+
+Client::Upload Client::TakeUpload() {
+    pending_ = false;
+    flushRequested_ = false;
+    loggedSinceUpload_ = 0;
+    return Upload{serverUrl_, shownUrl_, apiKey_};
+}
+
+void Client::KeepPending() {
+    pending_ = true;
+    flushRequested_ = true;
 }
 
 std::chrono::milliseconds Client::RetryAfter(const BatchReply& reply, std::chrono::milliseconds least) const {
@@ -240,88 +231,92 @@ std::chrono::milliseconds Client::RetryAfter(const BatchReply& reply, std::chron
     return std::max(least, asked);
 }
 
-std::optional<std::chrono::milliseconds> Client::Drain(const Upload& upload, Uploader& uploader) {
-    while (!stopping_) {
-        std::vector<QueuedEvent> batch;
-        try {
-            batch = uploadQueue_->Oldest(batchLimit_);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("analytics: ") + error.what());
-            return backoff_;
-        }
-        if (batch.empty()) return std::nullopt;
-
-        std::string body = R"({"api_key":)" + JsonText(upload.apiKey) + R"(,"events":[)";
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (i > 0) body += ',';
-            body += batch[i].body;
-        }
-        body += "]}";
-        const BatchReply reply = BatchReply::Of(uploader.Post(upload.url, body), batch.size());
-        const std::string count = std::to_string(batch.size()) + (batch.size() == 1 ? " event" : " events");
-        const std::string answer = Masked(reply.description, upload.apiKey);
-        try {
-            switch (reply.kind) {
-                case BatchReply::Kind::Accepted:
-                    uploadQueue_->RemoveThrough(batch.back().id);
-                    if (loggingEnabled_) Log::Info("analytics: sent " + count + " to " + upload.shownUrl);
-                    batchLimit_ = std::min(batchLimit_ * 2, options_.batchSize);
-                    backoff_ = options_.initialBackoff;
-                    requestRefused_ = false;
-                    continue;
-                case BatchReply::Kind::RefusedEvents: {
-                    std::vector<std::int64_t> ids;
-                    std::string names;
-                    for (const std::size_t index : reply.invalidEvents) {
-                        ids.push_back(batch[index].id);
-                        names += (names.empty() ? "\"" : ", \"") + EventName(batch[index].body) + '"';
-                    }
-                    uploadQueue_->Remove(ids);
-                    Log::Warning("analytics: " + upload.shownUrl + " refused " + std::to_string(ids.size()) +
-                                 (ids.size() == 1 ? " event" : " events") + " as invalid (" + names + ", " + answer +
-                                 "); they are dropped and the others are sent again");
-                    continue;
-                }
-                case BatchReply::Kind::TooLarge:
-                    if (batch.size() > 1) {
-                        batchLimit_ = batch.size() / 2;
-                        continue;
-                    }
-                    uploadQueue_->Remove({batch.front().id});
-                    Log::Warning("analytics: " + upload.shownUrl + " refused the event \"" +
-                                 EventName(batch.front().body) + "\" as too large (" + answer + "); it is dropped");
-                    continue;
-                case BatchReply::Kind::RefusedRequest:
-                    if (!requestRefused_) {
-                        Log::Warning("analytics: " + upload.shownUrl + " refused the upload (" + answer +
-                                     "); every event is kept and uploads pause for " +
-                                     std::to_string(options_.refusedBackoff.count() / 1000) + " s");
-                        requestRefused_ = true;
-                    }
-                    return options_.refusedBackoff;
-                case BatchReply::Kind::Throttled:
-                    if (loggingEnabled_) {
-                        Log::Warning("analytics: " + upload.shownUrl + " asks for fewer requests (" + answer +
-                                     "); " + count + " are kept");
-                    }
-                    return RetryAfter(reply, options_.throttleBackoff);
-                case BatchReply::Kind::Failed: {
-                    if (stopping_) return std::nullopt;
-                    if (loggingEnabled_) {
-                        Log::Warning("analytics: cannot send " + count + " to " + upload.shownUrl + " (" + answer +
-                                     "); they are kept");
-                    }
-                    const std::chrono::milliseconds wait = RetryAfter(reply, backoff_);
-                    backoff_ = std::min(backoff_ * 2, options_.maximumBackoff);
-                    return wait;
-                }
-            }
-        } catch (const std::exception& error) {
-            Log::Error(std::string("analytics: ") + error.what());
-            return backoff_;
-        }
+Client::DrainStep Client::NextBatch(EventQueue& queue, const Upload& upload, Batch& batch) {
+    try {
+        batch.events = queue.Oldest(batchLimit_);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("analytics: ") + error.what());
+        return {DrainStep::Kind::Wait, backoff_};
     }
-    return std::nullopt;
+    if (batch.events.empty()) return {DrainStep::Kind::Drained};
+    batch.body = R"({"api_key":)" + JsonText(upload.apiKey) + R"(,"events":[)";
+    for (std::size_t i = 0; i < batch.events.size(); ++i) {
+        if (i > 0) batch.body += ',';
+        batch.body += batch.events[i].body;
+    }
+    batch.body += "]}";
+    return {DrainStep::Kind::SendBatch};
+}
+
+Client::DrainStep Client::Answered(EventQueue& queue, const Upload& upload, Batch& batch,
+                                   const UploadResult& result) {
+    const std::vector<QueuedEvent>& events = batch.events;
+    const BatchReply reply = BatchReply::Of(result, events.size());
+    const std::string count = std::to_string(events.size()) + (events.size() == 1 ? " event" : " events");
+    const std::string answer = Masked(reply.description, upload.apiKey);
+    const auto wait = [](std::chrono::milliseconds time) { return DrainStep{DrainStep::Kind::Wait, time}; };
+    try {
+        switch (reply.kind) {
+            case BatchReply::Kind::Accepted:
+                queue.RemoveThrough(events.back().id);
+                if (loggingEnabled_) Log::Info("analytics: sent " + count + " to " + upload.shownUrl);
+                batchLimit_ = std::min(batchLimit_ * 2, options_.batchSize);
+                backoff_ = options_.initialBackoff;
+                requestRefused_ = false;
+                break;
+            case BatchReply::Kind::RefusedEvents: {
+                std::vector<std::int64_t> ids;
+                std::string names;
+                for (const std::size_t index : reply.invalidEvents) {
+                    ids.push_back(events[index].id);
+                    names += (names.empty() ? "\"" : ", \"") + EventName(events[index].body) + '"';
+                }
+                queue.Remove(ids);
+                Log::Warning("analytics: " + upload.shownUrl + " refused " + std::to_string(ids.size()) +
+                             (ids.size() == 1 ? " event" : " events") + " as invalid (" + names + ", " + answer +
+                             "); they are dropped and the others are sent again");
+                break;
+            }
+            case BatchReply::Kind::TooLarge:
+                if (events.size() > 1) {
+                    batchLimit_ = events.size() / 2;
+                    break;
+                }
+                queue.Remove({events.front().id});
+                Log::Warning("analytics: " + upload.shownUrl + " refused the event \"" + EventName(events.front().body) +
+                             "\" as too large (" + answer + "); it is dropped");
+                break;
+            case BatchReply::Kind::RefusedRequest:
+                if (!requestRefused_) {
+                    Log::Warning("analytics: " + upload.shownUrl + " refused the upload (" + answer +
+                                 "); every event is kept and uploads pause for " +
+                                 std::to_string(options_.refusedBackoff.count() / 1000) + " s");
+                    requestRefused_ = true;
+                }
+                return wait(options_.refusedBackoff);
+            case BatchReply::Kind::Throttled:
+                if (loggingEnabled_) {
+                    Log::Warning("analytics: " + upload.shownUrl + " asks for fewer requests (" + answer + "); " +
+                                 count + " are kept");
+                }
+                return wait(RetryAfter(reply, options_.throttleBackoff));
+            case BatchReply::Kind::Failed: {
+                if (stopping_) return {DrainStep::Kind::Drained};
+                if (loggingEnabled_) {
+                    Log::Warning("analytics: cannot send " + count + " to " + upload.shownUrl + " (" + answer +
+                                 "); they are kept");
+                }
+                const std::chrono::milliseconds retryIn = RetryAfter(reply, backoff_);
+                backoff_ = std::min(backoff_ * 2, options_.maximumBackoff);
+                return wait(retryIn);
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error(std::string("analytics: ") + error.what());
+        return wait(backoff_);
+    }
+    if (stopping_) return {DrainStep::Kind::Drained};
+    return NextBatch(queue, upload, batch);
 }
 
 }  // namespace Engine::Analytics

@@ -11,20 +11,19 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "Engine/Core/Subsystem.h"
 #include "Engine/Platform/Analytics/ClientOptions.h"
 #include "Engine/Platform/Analytics/EventProperties.h"
+#include "Engine/Platform/Analytics/EventQueue.h"
 
 namespace Engine::Analytics {
 
-class EventQueue;
-class Uploader;
 struct BatchReply;
+struct UploadResult;
 
 // Reports events to the analytics service. Every logged event is first kept in a queue file in the
-// data directory ("analytics.db"); the client's own thread uploads the queue in batches as JSON
+// data directory ("analytics.db"); the queue is uploaded in batches as JSON
 // ({"api_key": ..., "events": [...]}) to the server URL. Each event carries an "insert_id" made
 // when it was logged, so a batch sent again after a lost answer can be recognised by the service.
 // How the service's answers are handled:
@@ -38,9 +37,10 @@ struct BatchReply;
 // Without a key or a server URL nothing is sent and the events stay queued for a later run. The
 // key is kept in memory only and never logged; URLs are logged without user, password or query.
 //
-// All calls are for the main thread. The upload thread touches nothing but the queue file and the
-// network; it is stopped and joined when the client is destroyed (with the runtime), leaving an
-// unfinished batch queued.
+// All calls are for the main thread. On a desktop the client's own thread uploads; it touches
+// nothing but the queue file and the network, and is stopped and joined when the client is destroyed
+// (with the runtime), leaving an unfinished batch queued. In a browser, which has no thread to
+// spare, the page's timers and fetch requests upload on the main thread by the same rules.
 class Client final : public Subsystem {
 public:
     // The events of automatic session tracking.
@@ -75,25 +75,57 @@ public:
     void Flush();
 
 private:
-    // Where one drain of the queue goes, copied for the upload thread.
+    // Where one drain of the queue goes, copied for the uploads.
     struct Upload {
         std::string url;
         std::string shownUrl;
         std::string apiKey;
     };
+    // One batch of the queue on its way: its events and the request's body.
+    struct Batch {
+        std::vector<QueuedEvent> events;
+        std::string body;
+    };
+    // What a drain of the queue does after a step: send the batch it holds, stop because the queue
+    // is empty, or stop and try again after `wait`.
+    struct DrainStep {
+        enum class Kind { SendBatch, Drained, Wait };
+        Kind kind = Kind::Drained;
+        std::chrono::milliseconds wait{0};
+    };
+    // The platform's uploads (ClientDesktop.cpp, ClientBrowser.cpp): made once the queue is open,
+    // woken after every change that may start an upload, destroyed with the client.
+    class Uploads;
+    struct UploadsDeleter {
+        void operator()(Uploads* uploads) const;
+    };
 
     void Enqueue(std::string_view name, const EventProperties* properties);
     std::string NewInsertId();
-    void Run();
-    // Uploads until the queue is empty (nothing returned) or an answer asks to wait (how long).
-    std::optional<std::chrono::milliseconds> Drain(const Upload& upload, Uploader& uploader);
+    // Starts the uploads once the queue is open; throws when they cannot keep events.
+    void StartUploads();
+    void WakeUploads();
+    // How the game's own connection to the queue file treats checkpoints: on a desktop the upload
+    // thread's connection makes them.
+    static EventQueue::Checkpoints GameQueueCheckpoints();
+    // Whether an upload is due now (under mutex_): a full batch, a flush asked for, or the oldest
+    // event waiting for flushInterval; otherwise `due` tells when it will be, if it will.
+    bool UploadDue(std::optional<std::chrono::steady_clock::time_point>& due) const;
+    // Takes the queue's pending work for an upload (under mutex_).
+    Upload TakeUpload();
+    // Keeps the queue's work pending after a drain that must wait (under mutex_).
+    void KeepPending();
+    // The next batch of `queue` for `upload` (SendBatch), Drained, or a wait after a queue error.
+    DrainStep NextBatch(EventQueue& queue, const Upload& upload, Batch& batch);
+    // What the answer to `batch` leads to: SendBatch for the next one, Drained, or a wait.
+    DrainStep Answered(EventQueue& queue, const Upload& upload, Batch& batch, const UploadResult& result);
     // The wait the reply asks for, at least `least` and at most maximumBackoff unless `least` is more.
     std::chrono::milliseconds RetryAfter(const BatchReply& reply, std::chrono::milliseconds least) const;
     bool UploadReady() const;
 
     ClientOptions options_;
+    std::filesystem::path queuePath_;
     std::unique_ptr<EventQueue> queue_;
-    std::unique_ptr<EventQueue> uploadQueue_;
     std::string deviceId_;
     std::int64_t sessionId_ = -1;
     bool initialized_ = false;
@@ -102,12 +134,12 @@ private:
     bool pushFailing_ = false;
     std::mt19937_64 insertIdBits_;
 
-    // The upload thread's own.
+    // The uploads' own.
     std::size_t batchLimit_ = 1;
     std::chrono::milliseconds backoff_{0};
     bool requestRefused_ = false;
 
-    // Shared with the upload thread, under mutex_.
+    // Shared with the uploads, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::string serverUrl_;
@@ -119,7 +151,7 @@ private:
     std::chrono::steady_clock::time_point pendingSince_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> loggingEnabled_ = false;
-    std::thread worker_;
+    std::unique_ptr<Uploads, UploadsDeleter> uploads_;
 };
 
 }  // namespace Engine::Analytics

@@ -1,0 +1,72 @@
+// The desktop's uploads: the client's own thread, with its own connection to the queue file and
+// its own HTTP connection, sleeping between uploads.
+#include <thread>
+
+#include "Engine/Platform/Analytics/Client.h"
+#include "Engine/Platform/Analytics/Uploader.h"
+
+namespace Engine::Analytics {
+
+class Client::Uploads {
+public:
+    explicit Uploads(Client& client)
+        : client_(client), queue_(client.queuePath_, EventQueue::Checkpoints::Automatic), worker_([this] { Run(); }) {}
+
+    // The client has set stopping_ before.
+    ~Uploads() {
+        client_.wake_.notify_all();
+        worker_.join();
+    }
+
+    void Wake() { client_.wake_.notify_one(); }
+
+private:
+    void Run() {
+        Uploader uploader(client_.options_.requestTimeout, client_.stopping_);
+        std::unique_lock lock(client_.mutex_);
+        while (!client_.stopping_) {
+            std::optional<std::chrono::steady_clock::time_point> due;
+            if (!client_.UploadDue(due)) {
+                if (due) {
+                    client_.wake_.wait_until(lock, *due);
+                } else {
+                    client_.wake_.wait(lock);
+                }
+                continue;
+            }
+            const Upload upload = client_.TakeUpload();
+            lock.unlock();
+            const DrainStep step = Drain(upload, uploader);
+            lock.lock();
+            if (step.kind == DrainStep::Kind::Wait) {
+                client_.KeepPending();
+                client_.wake_.wait_for(lock, step.wait, [this] { return client_.stopping_.load(); });
+            }
+        }
+    }
+
+    DrainStep Drain(const Upload& upload, Uploader& uploader) {
+        Batch batch;
+        DrainStep step = client_.NextBatch(queue_, upload, batch);
+        while (step.kind == DrainStep::Kind::SendBatch && !client_.stopping_) {
+            step = client_.Answered(queue_, upload, batch, uploader.Post(upload.url, batch.body));
+        }
+        return step;
+    }
+
+    Client& client_;
+    EventQueue queue_;
+    std::thread worker_;
+};
+
+EventQueue::Checkpoints Client::GameQueueCheckpoints() { return EventQueue::Checkpoints::Never; }
+
+void Client::StartUploads() { uploads_.reset(new Uploads(*this)); }
+
+void Client::UploadsDeleter::operator()(Uploads* uploads) const { delete uploads; }
+
+void Client::WakeUploads() {
+    if (uploads_) uploads_->Wake();
+}
+
+}  // namespace Engine::Analytics
