@@ -20,7 +20,9 @@ std::uint64_t Count() { return allocations.load(std::memory_order_relaxed); }
 
 #if defined(__SANITIZE_ADDRESS__)
 
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
 
 namespace {
 void OnAllocation(const volatile void*, std::size_t) { CountOne(); }
