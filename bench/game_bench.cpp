@@ -47,6 +47,7 @@ void WriteLevelList(Engine::ContentDatabase& content, int balls, const std::stri
         "_balls": )" + std::to_string(balls) + R"(, "_minBalls": [1, 2, 3, 4], "_reward": [1, 2, 3, 4],
         "_levelTemplate": {"template": ")" + levelTemplate + R"("},
         "_rubberTemplate": {"template": "templates/RubberBand.template.json"},
+        "_cutRubberTemplate": {"template": "templates/CutRubberBand.template.json"},
         "_ballMaterials": [{"asset": "assets/materials/BallCoral.asset.json"}]}})");
     content.LoadText("bench/List.asset.json", R"({"type": "Core.Levels.LevelList",
         "fields": {"_levelConfigs": [{"asset": "bench/Config.asset.json"}]}})");

@@ -114,8 +114,9 @@ std::vector<std::uint8_t> Samples() {
     return samples;
 }
 
-// The peer: each frame pixel summed from its four samples, one at a time.
-void ScalarResolve(const std::uint8_t* source, Engine::Color32* out) {
+// The peer: each frame pixel summed from its four samples, one at a time
+// (kept scalar: the optimiser may not vectorise it).
+__attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize"))) void ScalarResolve(const std::uint8_t* source, Engine::Color32* out) {
     const int pitch = 2 * kGameWidth * 4;
     for (int y = 0; y < kGameHeight; ++y) {
         for (int x = 0; x < kGameWidth; ++x) {

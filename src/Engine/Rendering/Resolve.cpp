@@ -6,8 +6,48 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ELASTICA_RESOLVE_AVX2 1
+#endif
 
 namespace Engine::detail {
+
+#if defined(ELASTICA_RESOLVE_AVX2)
+namespace {
+
+// Four frame pixels from eight samples in each of two rows, as 16-bit values
+// (the pairs of the two 128-bit halves stay in their halves).
+__attribute__((target("avx2"))) inline __m256i AverageQuads(const std::uint8_t* up, const std::uint8_t* down) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(up));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(down));
+    const __m256i left = _mm256_add_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero));
+    const __m256i right = _mm256_add_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero));
+    const __m256i sums = _mm256_add_epi16(_mm256_unpacklo_epi64(left, right), _mm256_unpackhi_epi64(left, right));
+    return _mm256_srli_epi16(_mm256_add_epi16(sums, _mm256_set1_epi16(2)), 2);
+}
+
+// Eight frame pixels at a time, where the processor has AVX2. In-lane
+// packing leaves the pixel pairs of the two halves crossed; one permute puts
+// them back in order. Returns how many pixels of the row it resolved.
+__attribute__((target("avx2"))) int Resolve2x2Rows(const std::uint8_t* top, const std::uint8_t* bottom,
+                                                   Color32* row, int width) {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i first = AverageQuads(top + 8 * x, bottom + 8 * x);
+        const __m256i second = AverageQuads(top + 8 * x + 32, bottom + 8 * x + 32);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_or_si256(packed, opaque));
+    }
+    return x;
+}
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+}  // namespace
+#endif
 
 void ResolveScalar(const std::uint8_t* source, int pitch, int s, Color32* out, int width, int height) {
     const int samples = s * s;
@@ -56,11 +96,21 @@ void Resolve2x2(const std::uint8_t* source, int pitch, Color32* out, int width, 
         const std::uint8_t* bottom = top + pitch;
         Color32* row = out + static_cast<std::ptrdiff_t>(y) * width;
         int x = 0;
+#if defined(ELASTICA_RESOLVE_AVX2)
+        if (hasAvx2) x = Resolve2x2Rows(top, bottom, row, width);
+#endif
+        for (; x + 8 <= width; x += 8) {
+            const __m128i a = pair(top + 8 * x, bottom + 8 * x);
+            const __m128i b = pair(top + 8 * x + 16, bottom + 8 * x + 16);
+            const __m128i c = pair(top + 8 * x + 32, bottom + 8 * x + 32);
+            const __m128i d = pair(top + 8 * x + 48, bottom + 8 * x + 48);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_packus_epi16(a, b), opaque));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), _mm_or_si128(_mm_packus_epi16(c, d), opaque));
+        }
         for (; x + 4 <= width; x += 4) {
             const __m128i first = pair(top + 8 * x, bottom + 8 * x);
             const __m128i second = pair(top + 8 * x + 16, bottom + 8 * x + 16);
-            const __m128i pixels = _mm_or_si128(_mm_packus_epi16(first, second), opaque);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), pixels);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_packus_epi16(first, second), opaque));
         }
         if (x < width) ResolveScalar(top + 8 * x, pitch, 2, row + x, width - x, 1);
     }
