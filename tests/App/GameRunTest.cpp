@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <utility>
@@ -121,6 +122,61 @@ TEST_F(GameRunTest, HoldingFireWithNothingChangedWinsNoLevelAfterTheTutorialsWit
         const std::string name = "level " + std::to_string(level);
         EXPECT_TRUE(out.find(name + " lost") != std::string::npos || out.find(name + " won") != std::string::npos)
             << "the level ends: " << out;
+    }
+}
+
+nlohmann::json LevelTemplate(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Level%02d.template.json", level);
+    std::ifstream file(std::filesystem::path(ELASTICA_SOURCE_DIR) / "content" / "levels" / name);
+    return nlohmann::json::parse(file);
+}
+
+// An input script for `level` that drags a band between each pair of pins
+// (named as in the level file), one after the other, and then holds Fire.
+nlohmann::json BandsThenFire(int level, const std::vector<std::pair<std::string, std::string>>& bands) {
+    const nlohmann::json objects = LevelTemplate(level);
+    std::map<std::string, nlohmann::json> pins;
+    for (const nlohmann::json& child : objects["children"]) {
+        pins[child.value("name", "")] = child["transform"]["position"];
+    }
+    nlohmann::json events = nlohmann::json::array();
+    double time = 0.5;
+    for (const auto& [from, to] : bands) {
+        const nlohmann::json& a = pins.at("Pin " + from);
+        const nlohmann::json& b = pins.at("Pin " + to);
+        events.push_back({{"t", time}, {"type", "down"}, {"world", a}});
+        for (int step = 1; step <= 10; ++step) {
+            const double share = step / 10.0;
+            nlohmann::json point = nlohmann::json::array();
+            for (int axis = 0; axis < 3; ++axis) {
+                point.push_back(a[axis].get<double>() + (b[axis].get<double>() - a[axis].get<double>()) * share);
+            }
+            events.push_back({{"t", time + 0.5 * share}, {"type", "move"}, {"world", point}});
+        }
+        events.push_back({{"t", time + 0.6}, {"type", "up"}, {"world", b}});
+        time += 2.0;
+    }
+    events.push_back({{"t", time}, {"type", "down"}, {"ui", "LaunchButton"}});
+    return {{"level", level - 1}, {"events", events}};
+}
+
+TEST_F(GameRunTest, ATimingLevelGivesOneOrTwoStarsToABandPlacedWithoutRegardToItsMovingPart) {
+    struct Case {
+        int level;
+        std::vector<std::pair<std::string, std::string>> careless;
+    };
+    for (const Case& c : std::vector<Case>{
+             {14, {{"C", "D"}}},
+             {23, {{"C", "E"}}},
+         }) {
+        const std::filesystem::path script = File("careless-" + std::to_string(c.level) + ".json");
+        std::ofstream(script) << BandsThenFire(c.level, c.careless).dump();
+        const std::string out = Play({"--input-script", script.string(), "--seconds", "30"}).out;
+        const std::string name = "level " + std::to_string(c.level);
+        EXPECT_TRUE(out.find(name + " won: stars 1") != std::string::npos ||
+                    out.find(name + " won: stars 2") != std::string::npos)
+            << out;
     }
 }
 
