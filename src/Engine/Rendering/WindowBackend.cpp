@@ -41,8 +41,10 @@ WindowBackend::WindowBackend(const std::string& title, int width, int height, in
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Window: SDL cannot start its video: ") + SDL_GetError());
     }
+    // On a high-density screen (and in a browser page) the window's size is in
+    // points; the canvas takes the renderer's size in pixels.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -56,8 +58,17 @@ WindowBackend::WindowBackend(const std::string& title, int width, int height, in
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Window: cannot make a renderer for the window: " + error);
     }
-    canvas_ = std::make_unique<SoftwareCanvas>(width, height, supersampling);
+    const auto [pixelWidth, pixelHeight] = PixelSize();
+    canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth > 0 ? pixelWidth : width,
+                                               pixelHeight > 0 ? pixelHeight : height, supersampling);
     MakeTexture();
+}
+
+std::pair<int, int> WindowBackend::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {0, 0};
+    return {width, height};
 }
 
 WindowBackend::~WindowBackend() {
@@ -103,13 +114,23 @@ bool WindowBackend::PumpEvents(PointerQueue& pointers) {
 void WindowBackend::Handle(const SDL_Event& event, PointerQueue& pointers) {
     const auto height = static_cast<float>(canvas_->height());
     const auto width = static_cast<float>(canvas_->width());
-    // SDL counts rows from the top; pointer events from the bottom.
+    // SDL counts rows from the top, in the window's points; pointer events
+    // from the bottom, in the canvas's pixels.
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    const float pixelsPerPointX = pointsWide > 0 ? width / static_cast<float>(pointsWide) : 1.0f;
+    const float pixelsPerPointY = pointsHigh > 0 ? height / static_cast<float>(pointsHigh) : 1.0f;
     auto mousePoint = [&](int x, int y) {
-        return Vector2{static_cast<float>(x) + 0.5f, height - static_cast<float>(y) - 0.5f};
+        return Vector2{(static_cast<float>(x) + 0.5f) * pixelsPerPointX,
+                       height - (static_cast<float>(y) + 0.5f) * pixelsPerPointY};
     };
     switch (event.type) {
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(event.window.data1, event.window.data2);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            const auto [pixelWidth, pixelHeight] = PixelSize();
+            Resize(pixelWidth, pixelHeight);
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/Rendering/RenderBackend.h"
 #include "Engine/Rendering/SoftwareCanvas.h"
@@ -19,7 +20,9 @@ namespace Engine {
 // the window's renderer: SDL's accelerated one where the machine has a GPU,
 // its software one elsewhere (a software OpenGL driver counts as none). Mouse and touch become pointer events:
 // the mouse is pointer 0 while its left button is down, each finger gets the
-// next free id from 1. Resizing the window resizes the screen.
+// next free id from 1. Resizing the window resizes the screen. On a
+// high-density screen the canvas has the screen's pixels, not the window's
+// points.
 class WindowBackend : public RenderBackend {
 public:
     // Throws std::runtime_error when SDL cannot open the window.
@@ -38,6 +41,8 @@ public:
 private:
     void Handle(const SDL_Event& event, PointerQueue& pointers);
     void Resize(int width, int height);
+    // The renderer's size in pixels, {0, 0} when SDL cannot tell.
+    std::pair<int, int> PixelSize() const;
     // The texture the frames are uploaded to, at the canvas's size.
     void MakeTexture();
 
