@@ -1,6 +1,7 @@
 // The per-frame cost of the entity, pooling and effect libraries: a frame of
-// entities driven by their system updaters, and a frame in which a pool hands
-// out and takes back objects. Both should allocate nothing once warmed up.
+// entities driven by their system updaters beside the same work written by
+// hand (the target: within 2x of it), and a frame in which a pool hands out
+// and takes back objects. All should allocate nothing once warmed up.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Entities/CachedEntity.h"
@@ -56,6 +58,20 @@ protected:
     }
 };
 
+// The same four steps written by hand in one component that keeps its
+// collaborators in fields.
+class HandMover : public Engine::ScriptedComponent {
+public:
+    void Awake() override { velocity_ = GetComponent<Velocity>(); }
+    void Start() override { velocity_->value = {0, 1, 0}; }
+    void Update() override { transform().Translate(velocity_->value * Engine::Time::deltaTime()); }
+    void FixedUpdate() override { velocity_->value.y -= 9.81f * Engine::Time::fixedDeltaTime(); }
+    void LateUpdate() override { transform().SetRotation(Engine::Quaternion::LookRotation(velocity_->value)); }
+
+private:
+    Velocity* velocity_ = nullptr;
+};
+
 }  // namespace EntitiesBench
 
 using namespace EntitiesBench;
@@ -65,6 +81,7 @@ ENGINE_REGISTER_TYPE(Launch, "EntitiesBench.Launch").Base<Kestrow::Entities::Sys
 ENGINE_REGISTER_TYPE(Move, "EntitiesBench.Move").Base<Execute::FrameSystemComponentBase>();
 ENGINE_REGISTER_TYPE(Fall, "EntitiesBench.Fall").Base<Execute::PhysicsStepSystemComponentBase>();
 ENGINE_REGISTER_TYPE(Face, "EntitiesBench.Face").Base<Execute::LateFrameSystemComponentBase>();
+ENGINE_REGISTER_TYPE(HandMover, "EntitiesBench.HandMover").Base<Engine::ScriptedComponent>();
 
 namespace {
 
@@ -107,6 +124,24 @@ static void BM_EntitySystemFrame(benchmark::State& state) {
     state.counters["entities"] = kEntities;
 }
 BENCHMARK(BM_EntitySystemFrame)->Unit(benchmark::kMicrosecond);
+
+// The peer: the same 500 objects (each with its child) and the same work,
+// done by one hand-written component per object.
+static void BM_HandWrittenFrame(benchmark::State& state) {
+    Engine::Runtime engine(BenchOptions());
+    constexpr int kEntities = 500;
+    for (int i = 0; i < kEntities; ++i) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Entity");
+        object.SetActive(false);
+        object.AddComponent<Velocity>();
+        object.AddComponent<HandMover>();
+        object.CreateChild("Body");
+        object.SetActive(true);
+    }
+    MeasureFrames(state, [&] { engine.Tick(kFrame); });
+    state.counters["entities"] = kEntities;
+}
+BENCHMARK(BM_HandWrittenFrame)->Unit(benchmark::kMicrosecond);
 
 // A pool of despawnable entities; each frame despawns the 8 spawned longest
 // ago and spawns 8, then runs the frame.

@@ -16,16 +16,12 @@ namespace Kestrow::Entities {
 // cache replaces its array.
 using ComponentArray = std::shared_ptr<const std::vector<Engine::Ref<Engine::Component>>>;
 
-// The component as a T; absent when the component is absent or not a T.
+// The component as a T; absent when the component is absent or not a T. The
+// cast is the registry's table read, and the result shares the component's
+// liveness token.
 template <class T>
 Engine::Ref<T> ComponentAs(const Engine::Ref<Engine::Component>& component) {
-    Engine::Component* present = component.get();
-    if (present == nullptr) return {};
-    if constexpr (std::is_base_of_v<Engine::Component, T>) {
-        return Engine::Ref<T>(dynamic_cast<T*>(present));
-    } else {
-        return Engine::Ref<T>(static_cast<T*>(Engine::TypeOf<T>().Cast(present)));
-    }
+    return Engine::Ref<T>(component, Engine::ObjectAs<T>(component.get()));
 }
 
 // A read-only list of the components of type T that an entity found, in

@@ -35,6 +35,16 @@ public:
         Reset(other.get());
     }
 
+    // A reference to `object`, a part of the object `owner` refers to (the
+    // same object seen as another of its classes or interfaces): it shares
+    // the owner's liveness token instead of looking the object up again.
+    template <class U>
+    Ref(const Ref<U>& owner, T* object) {
+        if (object == nullptr || !owner) return;
+        pointer_ = object;
+        alive_ = owner.alive_;
+    }
+
     void Reset(T* object = nullptr) {
         pointer_ = object;
         if (object == nullptr) {
@@ -69,6 +79,9 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.IsPresent(); }
 
 private:
+    template <class U>
+    friend class Ref;
+
     T* pointer_ = nullptr;
     std::shared_ptr<bool> alive_;
 };

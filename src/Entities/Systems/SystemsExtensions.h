@@ -33,7 +33,14 @@ void ExecuteAllThatShould(const std::vector<Engine::Ref<S>>& systems, IEntity* e
         if (system == nullptr) {
             detail::WarnNullExecuteSystem(index);
         } else if (system->ShouldBeExecuted(entity)) {
-            detail::ExecuteByKind(*system, entity, deltaTime);
+            // A list of one kind (the updater's) fixed the kind when it was
+            // collected; only a mixed list asks each system for its kind.
+            if constexpr (std::derived_from<S, Execute::IFrameSystem> || std::derived_from<S, Execute::IPhysicsStepSystem> ||
+                          std::derived_from<S, Execute::ILateFrameSystem>) {
+                system->Execute(entity, deltaTime);
+            } else {
+                detail::ExecuteByKind(*system, entity, deltaTime);
+            }
         }
     }
 }
