@@ -1,6 +1,8 @@
-// The cost of the scene-configured automaton: triggers that move it (with
-// the updater telling its listeners, which switch objects on and off) and
-// frames that run its per-state behaviours.
+// The cost of the automata, each beside a hand-written peer in the same run:
+// the library automaton against a switch statement (target: within 5x), the
+// scene-configured automaton, whose listeners switch objects on and off,
+// against the same switching done by hand (target: within 1.5x), and frames
+// that run the per-state behaviours.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FSA/Components/Easy/EasyFsa.h"
 #include "FSA/Components/Easy/EasyFsaBehaviourUpdater.h"
@@ -16,6 +19,8 @@
 #include "FSA/Components/Easy/EasyState.h"
 #include "FSA/Components/Easy/EasyStateBehaviour.h"
 #include "FSA/Components/Easy/EasyStateOnlyObject.h"
+#include "FSA/ConfigurableState.h"
+#include "FSA/Fsa.h"
 #include "support/AllocationCounter.h"
 
 namespace FsaBench {
@@ -91,6 +96,105 @@ static void BM_MovingTriggers(benchmark::State& state) {
         static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(triggers);
 }
 BENCHMARK(BM_MovingTriggers);
+
+// The scene objects of the flow switched by hand: on Start the panel goes on
+// and the menu off, on Back the other way round.
+static void BM_SwitchingByHand(benchmark::State& state) {
+    FsaBench::Flow flow;
+    // The switched objects are the children without a state of their own.
+    Engine::SceneObject* found[2] = {nullptr, nullptr};
+    for (const Engine::Transform* child : flow.fsa->transform().children()) {
+        Engine::SceneObject& object = child->sceneObject();
+        if (object.GetComponent<Kestrow::FSA::Components::Easy::EasyState>() != nullptr) continue;
+        if (object.name() == "Panel") found[0] = &object;
+        if (object.name() == "Menu") found[1] = &object;
+    }
+    Engine::SceneObject& panel = *found[0];
+    Engine::SceneObject& menu = *found[1];
+    enum class Screen { Menu, Playing };
+    Screen current = Screen::Menu;
+    const auto trigger = [&](const Kestrow::FSA::Components::Easy::EasyTrigger* received) {
+        switch (current) {
+            case Screen::Menu:
+                if (received != &flow.start) return;
+                current = Screen::Playing;
+                panel.SetActive(true);
+                menu.SetActive(false);
+                return;
+            case Screen::Playing:
+                if (received != &flow.back) return;
+                current = Screen::Menu;
+                panel.SetActive(false);
+                menu.SetActive(true);
+                return;
+        }
+    };
+    flow.fsa->sceneObject().SetActive(false);  // the automaton stays out of it
+    std::uint64_t triggers = 0;
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        trigger(&flow.start);
+        trigger(&flow.back);
+        triggers += 2;
+        benchmark::DoNotOptimize(current);
+    }
+    state.counters["allocs_per_trigger"] =
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(triggers);
+}
+BENCHMARK(BM_SwitchingByHand);
+
+// The library automaton built in code: two states, one trigger each way.
+static void BM_LibraryFsa(benchmark::State& state) {
+    enum Trigger { Start, Back };
+    Kestrow::FSA::ConfigurableState<int> menu;
+    Kestrow::FSA::ConfigurableState<int> playing;
+    menu.Add(Start, &playing);
+    playing.Add(Back, &menu);
+    Kestrow::FSA::Fsa<int> fsa(&menu);
+    fsa.Run();
+    std::uint64_t triggers = 0;
+    const std::uint64_t before = AllocationCounter::Count();
+    for (auto _ : state) {
+        fsa.Trigger(Start);
+        fsa.Trigger(Back);
+        triggers += 2;
+    }
+    state.counters["allocs_per_trigger"] =
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(triggers);
+}
+BENCHMARK(BM_LibraryFsa);
+
+// The same two states as a switch statement in a class of its own, called as
+// code would call it (not inlined into the loop, which would fold it away).
+class HandWrittenScreens {
+public:
+    enum Trigger { Start, Back };
+
+    [[gnu::noinline]] void Trigger(int received) {
+        switch (current_) {
+            case Screen::Menu:
+                if (received == Start) current_ = Screen::Playing;
+                return;
+            case Screen::Playing:
+                if (received == Back) current_ = Screen::Menu;
+                return;
+        }
+    }
+
+private:
+    enum class Screen { Menu, Playing };
+    Screen current_ = Screen::Menu;
+};
+
+static void BM_HandWrittenSwitch(benchmark::State& state) {
+    HandWrittenScreens screens;
+    for (auto _ : state) {
+        screens.Trigger(HandWrittenScreens::Start);
+        screens.Trigger(HandWrittenScreens::Back);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HandWrittenSwitch);
 
 static void BM_FrameWithBehaviours(benchmark::State& state) {
     FsaBench::Flow flow;

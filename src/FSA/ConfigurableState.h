@@ -1,11 +1,11 @@
 #pragma once
 
 #include <iterator>
-#include <unordered_map>
 
 #include "FSA/State.h"
 #include "FSA/StateHandle.h"
 #include "FSA/Transition.h"
+#include "FSA/TriggerMap.h"
 
 namespace Kestrow::FSA {
 
@@ -14,8 +14,8 @@ namespace Kestrow::FSA {
 // trigger. Iterating it yields every trigger it reacts on, once each.
 template <class T>
 class ConfigurableState final : public State<T> {
-    using ParametrizedMap = std::unordered_map<T, Transition<T>>;
-    using SimpleMap = std::unordered_map<T, detail::StateHandle<T>>;
+    using ParametrizedMap = detail::TriggerMap<T, Transition<T>>;
+    using SimpleMap = detail::TriggerMap<T, detail::StateHandle<T>>;
 
 public:
     class const_iterator {

@@ -70,13 +70,13 @@ public:
     // was none or has been destroyed).
     void Trigger(const T& trigger) override {
         if (!_isRunning) return;
-        IState<T>* current = CurrentState();
+        IState<T>* current = _currentState.get();
         if (current == nullptr) return;
         IState<T>* next = nullptr;
         if (current->Trigger(*this, trigger, next)) {
             // Read after the call: a trigger fired from inside it has moved
             // the automaton on, and the move reported is from where it is now.
-            IState<T>* old = CurrentState();
+            IState<T>* old = _currentState.get();
             _currentState.Reset(next, _stateTokens);
             OnStateChanged(old, next);
         }
