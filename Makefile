@@ -2,6 +2,9 @@
 # they need first.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 120
+FUZZ_CORPUS = tests/Engine/Content/fuzz-corpus
 WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 
@@ -44,5 +47,17 @@ serve-web: web
 test-web: web build
 	/usr/bin/python3 tests/web/browser_test.py $(WEB_DIR) $(BUILD_DIR)/elastica
 
+# Fuzzes the content loader for FUZZ_SECONDS with libFuzzer (clang). New
+# inputs collect in $(FUZZ_DIR)/corpus, crashes in $(FUZZ_DIR)/crashes; copy
+# the ones worth keeping to $(FUZZ_CORPUS), which `make test` replays.
+fuzz:
+	./scripts/deps fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DELASTICA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target content_fuzz
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/crashes
+	$(FUZZ_DIR)/content_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+		-artifact_prefix=$(FUZZ_DIR)/crashes/ $(FUZZ_DIR)/corpus $(FUZZ_CORPUS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)
