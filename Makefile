@@ -8,7 +8,7 @@ FUZZ_CORPUS = tests/Engine/Content/fuzz-corpus
 WEB_DIR ?= build-web
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench sanitize web serve-web test-web clean
+.PHONY: deps configure build test play bench sanitize fuzz web serve-web test-web clean
 
 deps:
 	./scripts/deps

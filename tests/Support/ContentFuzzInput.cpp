@@ -18,8 +18,13 @@ bool FeedContent(std::span<const std::uint8_t> input, const std::filesystem::pat
 
     // What the content's components log is not the point here.
     Engine::ScopedLogCapture quiet;
+    // Each input starts from no stored settings, so that it plays the same
+    // whatever ran before it.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "elastica-content-fuzz";
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     Engine::RuntimeOptions options;
-    options.dataDirectory = std::filesystem::temp_directory_path() / "elastica-content-fuzz";
+    options.dataDirectory = data;
     Engine::Runtime runtime(std::move(options));
     Engine::ContentDatabase& content = Engine::ContentDatabase::Open(runtime, contentRoot);
     content.LoadProject();  // tags, layers and physics, as the game has them
