@@ -18,11 +18,17 @@ inline std::uint32_t Scale(std::uint32_t a, std::uint32_t b) {
 void BlitImage(std::uint8_t* pixels, int pitch, int width, int height, const Image2D& image, const TargetRect& rect,
                Color32 tint, bool opaque) {
     if (image.width <= 0 || image.height <= 0 || !(rect.width > 0) || !(rect.height > 0)) return;
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height)) {
+        return;
+    }
     // The pixels whose centres fall inside the rectangle, within the picture.
-    const int x0 = std::max(0, static_cast<int>(std::ceil(rect.x - 0.5f)));
-    const int x1 = std::min(width, static_cast<int>(std::ceil(rect.x + rect.width - 0.5f)));
-    const int y0 = std::max(0, static_cast<int>(std::ceil(rect.y - 0.5f)));
-    const int y1 = std::min(height, static_cast<int>(std::ceil(rect.y + rect.height - 0.5f)));
+    auto index = [](float value, int limit) {
+        return static_cast<int>(std::clamp(std::ceil(value - 0.5f), 0.0f, static_cast<float>(limit)));
+    };
+    const int x0 = index(rect.x, width);
+    const int x1 = index(rect.x + rect.width, width);
+    const int y0 = index(rect.y, height);
+    const int y1 = index(rect.y + rect.height, height);
     if (x0 >= x1 || y0 >= y1) return;
     const double texelsPerPixelX = image.width / static_cast<double>(rect.width);
     const double texelsPerPixelY = image.height / static_cast<double>(rect.height);

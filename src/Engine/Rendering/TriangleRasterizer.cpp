@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine::detail {
 namespace {
@@ -23,6 +28,12 @@ struct Edge {
     bool Covers(float value) const { return value > 0 || (value == 0 && topLeft); }
 };
 
+// A pixel index from a coordinate, kept inside [low, high] (coordinates far
+// off the picture must not overflow the conversion).
+int PixelIndex(float value, int low, int high) {
+    return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
+}
+
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
 
 }  // namespace
@@ -41,11 +52,11 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
     const float right = std::max({a.x, b.x, c.x});
     const float top = std::min({a.y, b.y, c.y});
     const float bottom = std::max({a.y, b.y, c.y});
-    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(right)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(bottom)));
-    if (x0 > x1 || y0 > y1) return;
+    if (right < 0 || bottom < 0 || left > static_cast<float>(width_) || top > static_cast<float>(height_)) return;
+    const int x0 = PixelIndex(std::floor(left), 0, width_ - 1);
+    const int x1 = PixelIndex(std::ceil(right), 0, width_ - 1);
+    const int y0 = PixelIndex(std::floor(top), 0, height_ - 1);
+    const int y1 = PixelIndex(std::ceil(bottom), 0, height_ - 1);
 
     // Colour and its change per pixel along x, as weighted sums of corners.
     float channel[4][3];
@@ -87,8 +98,8 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
             return edges[0].Covers(edges[0].At(cx, cy)) && edges[1].Covers(edges[1].At(cx, cy)) &&
                    edges[2].Covers(edges[2].At(cx, cy));
         };
-        int xs = std::max(x0, static_cast<int>(std::floor(from)) - 1);
-        int xe = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+        int xs = PixelIndex(std::floor(from) - 1, x0, x1 + 1);
+        int xe = PixelIndex(std::ceil(to) + 1, x0 - 1, x1);
         while (xs <= xe && !covered(xs)) ++xs;
         while (xe >= xs && !covered(xe)) --xe;
         if (xs > xe) continue;
@@ -99,6 +110,21 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
                         edges[2].At(startX, cy) * channel[k][2];
         }
         std::uint8_t* pixel = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(xs) * 4;
+#if defined(__SSE2__)
+        if (opaque) {
+            // Four channels at once: rounded, clamped to 0..255 by the packs.
+            __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            __m128 value = _mm_setr_ps(colour[0], colour[1], colour[2], 0);
+            const __m128 change = _mm_setr_ps(step[0], step[1], step[2], 0);
+            for (int x = xs; x <= xe; ++x, pixel += 4) {
+                const __m128i words = _mm_packs_epi32(_mm_cvtps_epi32(value), _mm_setzero_si128());
+                const int rgba = _mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(words, words), opaqueAlpha));
+                std::memcpy(pixel, &rgba, 4);
+                value = _mm_add_ps(value, change);
+            }
+            continue;
+        }
+#endif
         for (int x = xs; x <= xe; ++x, pixel += 4) {
             if (opaque) {
                 pixel[0] = Byte(colour[0]);
