@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Rendering/Camera.h"
@@ -365,16 +366,20 @@ void SceneBatch::AddSpot(const Vector3& world, float diameter, const Color& colo
 void SceneBatch::Draw(Painter& painter) {
     const std::size_t count = triangles_.size();
     if (count == 0) return;
+    // Farthest first, ties in the order added: one integer key per triangle
+    // (the depth's bits made to order as integers, inverted, then the
+    // index) sorts much faster than comparing depths through the indices.
     order_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) order_[i] = static_cast<std::uint32_t>(i);
-    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const float depthA = triangles_[a].depth;
-        const float depthB = triangles_[b].depth;
-        return depthA != depthB ? depthA > depthB : a < b;
-    });
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &triangles_[i].depth, sizeof bits);
+        const std::uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+        order_[i] = static_cast<std::uint64_t>(~ascending) << 32 | static_cast<std::uint32_t>(i);
+    }
+    std::sort(order_.begin(), order_.end());
     paintVertices_.resize(count * 3);
     for (std::size_t i = 0; i < count; ++i) {
-        const ScreenTriangle& triangle = triangles_[order_[i]];
+        const ScreenTriangle& triangle = triangles_[static_cast<std::uint32_t>(order_[i])];
         for (int corner = 0; corner < 3; ++corner) paintVertices_[i * 3 + corner] = triangle.vertices[corner];
     }
     for (std::size_t i = paintIndices_.size(); i < count * 3; ++i) paintIndices_.push_back(static_cast<int>(i));

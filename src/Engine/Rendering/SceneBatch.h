@@ -105,7 +105,7 @@ private:
     float far_ = 1000;
 
     std::vector<ScreenTriangle> triangles_;
-    std::vector<std::uint32_t> order_;
+    std::vector<std::uint64_t> order_;  // sort keys: depth, farthest first, then triangle index
     std::vector<PaintVertex> paintVertices_;
     std::vector<int> paintIndices_;
     // Per-mesh scratch.
