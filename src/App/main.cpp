@@ -1,7 +1,9 @@
 // The `elastica` program: see App::Application and `elastica --help`.
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "App/InputScript.h"
 #include "App/Options.h"
 #include "Engine/Content/ContentError.h"
+#include "Engine/Reflection/Type.h"
 
 namespace {
 
@@ -39,5 +42,12 @@ int main(int argc, char** argv) {
     // A file size limit then fails the write, which the stored data handles (changes are kept in
     // memory), instead of ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A broken type registration would break injection silently; refuse to start.
+    try {
+        Engine::Type::CheckRegistrations();
+    } catch (const std::logic_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
     return App::ProgramStatus(Run(argc, argv));
 }

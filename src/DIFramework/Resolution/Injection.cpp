@@ -3,6 +3,8 @@
 #include "DIFramework/Resolution/Injection.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "DIFramework/ArgumentErrors.h"
@@ -44,6 +46,8 @@ bool SameParameters(const Engine::MethodInfo& a, const Engine::MethodInfo& b) {
 std::vector<const Engine::MethodInfo*> ListConstructMethods(const Engine::Type& type) {
     std::vector<const Engine::MethodInfo*> found;
     for (const Engine::Type* declaring = &type; declaring != nullptr; declaring = declaring->BaseType()) {
+        // A broken chain would leave construct methods out without a word.
+        if (std::string problem = declaring->RegistrationProblem(); !problem.empty()) throw std::logic_error(problem);
         for (const Engine::MethodInfo& method : declaring->Methods()) {
             if (!IsConstructMethod(method)) continue;
             const bool overridden = std::any_of(found.begin(), found.end(), [&](const Engine::MethodInfo* listed) {

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +23,8 @@ struct Registry {
     std::unordered_map<std::type_index, std::unique_ptr<Type>> byId;
     std::unordered_map<std::string, Type*> byName;
     std::vector<Type*> registered;
+    // "Name: first C++ class and second" for every name two types registered.
+    std::vector<std::string> duplicateNames;
 };
 
 Registry& TheRegistry() {
@@ -68,8 +69,10 @@ void RegisterName(Type& type, std::string_view fullName) {
     const std::string name(fullName);
     auto [at, inserted] = registry.byName.emplace(name, &type);
     if (!inserted && at->second != &type) {
-        std::fprintf(stderr, "type registry: two types are registered as %s\n", name.c_str());
-        std::abort();
+        // Static initialisation cannot report; the check at start-up does.
+        registry.duplicateNames.push_back(name + ": " + Demangle(at->second->id_.name()) + " and " +
+                                          Demangle(type.id_.name()));
+        return;
     }
     if (inserted) registry.registered.push_back(&type);
     type.fullName_ = name;
@@ -181,6 +184,35 @@ std::vector<const Type*> Type::AllRegistered() {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     return {registry.registered.begin(), registry.registered.end()};
+}
+
+std::string Type::RegistrationProblem() const {
+    if (!registered_) return {};
+    if (base_ != nullptr && !base_->IsRegistered()) {
+        return "Type " + fullName_ + " names the base class " + base_->FullName() + ", which is not registered.";
+    }
+    if (objectClass_ && base_ == nullptr) {
+        return "Type " + fullName_ + " derives from Engine.Object but its registration names no base class.";
+    }
+    if (declaresConstruct_ && std::none_of(methods_.begin(), methods_.end(),
+                                           [](const MethodInfo& method) { return method.Name() == "Construct"; })) {
+        return "Type " + fullName_ + " declares a Construct method that its registration does not list.";
+    }
+    return {};
+}
+
+void Type::CheckRegistrations() {
+    std::string problems;
+    const auto add = [&problems](const std::string& problem) {
+        if (!problems.empty()) problems += "\n";
+        problems += problem;
+    };
+    for (const std::string& duplicate : TheRegistry().duplicateNames) add("Two types are registered as " + duplicate + ".");
+    for (const Type* type : AllRegistered()) {
+        const std::string problem = type->RegistrationProblem();
+        if (!problem.empty()) add(problem);
+    }
+    if (!problems.empty()) throw std::logic_error("The type registry is not sound:\n" + problems);
 }
 
 std::string TextForm(const Type& type) { return type.FullName(); }

@@ -126,6 +126,16 @@ public:
     std::optional<std::int64_t> EnumValueOf(std::string_view name) const;
     std::optional<std::string_view> EnumNameOf(std::int64_t value) const;
 
+    // What is wrong with this type's registration, or empty: a base class
+    // named by the registration that is not registered itself, an Object
+    // class registered without its base class, or a Construct method that
+    // the class declares and its registration leaves out. Any of them breaks
+    // injection silently, so the registry refuses them.
+    std::string RegistrationProblem() const;
+    // Throws std::logic_error naming every badly registered type and every
+    // name two types registered; called when a runtime starts.
+    static void CheckRegistrations();
+
     // The registered type with this full name; throws TypeNotFoundError.
     static const Type& Find(std::string_view fullName);
     static const Type* TryFind(std::string_view fullName);
@@ -164,6 +174,10 @@ private:
     bool scriptedComponent_ = false;
     bool enum_ = false;
     bool disallowMultiple_ = false;
+    // Derives from Object (and is not Object itself).
+    bool objectClass_ = false;
+    // Declares a Construct method of its own.
+    bool declaresConstruct_ = false;
     int executionOrder_ = 0;
     std::uint32_t hooks_ = 0;
     void* (*cast_)(Object*) = nullptr;

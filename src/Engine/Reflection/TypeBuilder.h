@@ -21,6 +21,23 @@ namespace detail {
 // registering one name stop the program at start-up.
 void RegisterName(Type& type, std::string_view fullName);
 
+template <class M>
+struct MemberClass;
+template <class R, class C>
+struct MemberClass<R C::*> {
+    using type = C;
+};
+
+// Whether T itself declares a single, accessible method named Construct.
+template <class T>
+constexpr bool DeclaresConstruct() {
+    if constexpr (requires { &T::Construct; }) {
+        return std::is_same_v<typename MemberClass<decltype(&T::Construct)>::type, T>;
+    } else {
+        return false;
+    }
+}
+
 template <class T>
 std::uint32_t HookMaskOf() {
     using Plain = void (Component::*)();
@@ -54,6 +71,8 @@ public:
         type.engineObject_ = std::is_base_of_v<EngineObject, T>;
         type.component_ = std::is_base_of_v<Component, T>;
         type.scriptedComponent_ = std::is_base_of_v<ScriptedComponent, T>;
+        type.objectClass_ = std::is_base_of_v<Object, T> && !std::is_same_v<Object, T>;
+        type.declaresConstruct_ = detail::DeclaresConstruct<T>();
         // Interfaces are the registered polymorphic types outside the Object
         // tree, whether or not all their methods are pure.
         if constexpr (std::is_polymorphic_v<T> && !std::is_base_of_v<Object, T>) type.interface_ = true;
