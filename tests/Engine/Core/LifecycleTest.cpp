@@ -40,6 +40,16 @@ public:
     void Update() override { throw std::runtime_error("broken"); }
 };
 
+// Destroys its victim at once from its Start.
+class StartKiller : public Engine::ScriptedComponent {
+public:
+    Engine::Ref<Engine::SceneObject> victim;
+    void Start() override {
+        Journal().push_back("Killer.Start");
+        if (victim) Engine::DestroyImmediate(*victim);
+    }
+};
+
 // Follows a reference nothing set, every frame.
 class Dangler : public Engine::ScriptedComponent {
 public:
@@ -60,6 +70,7 @@ ENGINE_REGISTER_TYPE(CoreTests::Spawner, "CoreTests.Spawner")
     .Field("spawn", &CoreTests::Spawner::spawn);
 ENGINE_REGISTER_TYPE(CoreTests::LateCreator, "CoreTests.LateCreator").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(CoreTests::Thrower, "CoreTests.Thrower").Base<Engine::ScriptedComponent>();
+ENGINE_REGISTER_TYPE(CoreTests::StartKiller, "CoreTests.StartKiller").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(CoreTests::Dangler, "CoreTests.Dangler").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(CoreTests::FixedCounter, "CoreTests.FixedCounter").Base<Engine::ScriptedComponent>();
 
@@ -143,6 +154,30 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheSubtree) {
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(Journal().back(), "Child.OnDestroy");
     EXPECT_EQ(engine().SceneObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ObjectsDestroyedBeforeTheirStartNeverStartAndTheRestStayInOrder) {
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 12; ++i) {
+        recorders.push_back(&Engine::SceneObject::Create("R" + std::to_string(i)).AddComponent<Recorder>());
+    }
+    // Queued before the frame, and (the killer's victim) while the Starts run.
+    auto& killer = Engine::SceneObject::Create("Killer").AddComponent<CoreTests::StartKiller>();
+    killer.victim = Engine::Ref<Engine::SceneObject>(Engine::SceneObject::Create("Victim"));
+    killer.victim->AddComponent<Recorder>();
+    for (int i : {1, 3, 5, 7, 8, 9, 10}) Engine::DestroyImmediate(recorders[static_cast<std::size_t>(i)]->sceneObject());
+    Journal().clear();
+    Tick();
+    Strings starts;
+    for (const std::string& entry : Journal()) {
+        if (entry.ends_with(".Start")) starts.push_back(entry);
+    }
+    EXPECT_EQ(starts, (Strings{"R0.Start", "R2.Start", "R4.Start", "R6.Start", "R11.Start", "Killer.Start"}));
+    // Enough holes to close up the registry; later objects still come last.
+    auto& late = Engine::SceneObject::Create("Late").AddComponent<Recorder>();
+    EXPECT_EQ(Engine::FindObjectsOfType<Recorder>(),
+              (std::vector<Recorder*>{recorders[0], recorders[2], recorders[4], recorders[6], recorders[11], &late}));
+    EXPECT_EQ(engine().SceneObjectCount(), 7u);
 }
 
 TEST_F(LifecycleTest, OnlyComponentsThatWokeAreToldOfTheirDestruction) {
