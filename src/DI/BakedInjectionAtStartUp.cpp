@@ -5,15 +5,11 @@
 
 namespace DI {
 
-int BakeInjectionIfEnabled(std::initializer_list<std::string_view> fullNamePrefixes) {
-    if (!Kestrow::DIFramework::DiSettings::UsesBakedData()) return 0;
-    int baked = 0;
-    for (std::string_view prefix : fullNamePrefixes) {
-        baked += Kestrow::DIFramework::Baking::Baker::BakeRegisteredTypes(prefix);
-    }
-    return baked;
+int BakeGameInjectionIfEnabled() {
+    Kestrow::DIFramework::DiSettings* settings = nullptr;
+    if (!Kestrow::DIFramework::DiSettings::TryGetInstance(settings)) return 0;
+    if (!settings->UseBakedData() || !settings->BakeOnBuild()) return 0;
+    return Kestrow::DIFramework::Baking::Baker::BakeSelectedModules(*settings);
 }
-
-int BakeGameInjectionIfEnabled() { return BakeInjectionIfEnabled({"Core.", "DI.", "Helpers."}); }
 
 }  // namespace DI

@@ -33,58 +33,58 @@ using Kestrow::DIFramework::Baking::Baker;
 
 namespace {
 
-// Content whose packaged settings switch baked data on or off.
-class BakedInjectionAtStartUp : public EngineTest, public testing::WithParamInterface<bool> {
+// The packaged settings of one case, and which code module it bakes.
+struct BakingCase {
+    const char* name;
+    bool useBakedData;
+    bool bakeOnBuild;
+    const char* pattern;
+    const char* bakedModule;  // none: nothing is baked
+};
+
+// Content whose packaged settings are those of the case.
+class BakedInjectionAtStartUp : public EngineTest, public testing::WithParamInterface<BakingCase> {
 protected:
     BakedInjectionAtStartUp() {
         const std::filesystem::path folder = MakeTempDirectory("di-startup");
         std::filesystem::create_directories(folder / "resources");
         std::ofstream(folder / "resources" / "DiSettings.asset.json")
             << R"({"type": "Kestrow.DIFramework.DiSettings", "fields": {"_useBakedData": )"
-            << (GetParam() ? "true" : "false") << "}}";
+            << (GetParam().useBakedData ? "true" : "false") << R"(, "_bakeOnBuild": )"
+            << (GetParam().bakeOnBuild ? "true" : "false") << R"(, "_bakedAssembliesRegex": ")" << GetParam().pattern
+            << R"("}})";
         Engine::ContentDatabase::Open(engine(), folder);
         BakedInjection::Clear();
     }
     ~BakedInjectionAtStartUp() override { BakedInjection::Clear(); }
 };
 
-bool IsGameType(const Engine::Type& type) {
-    for (std::string_view prefix : {"Core.", "DI.", "Helpers."}) {
-        if (type.FullName().starts_with(prefix)) return true;
-    }
-    return false;
-}
+bool IsBakeable(const Engine::Type& type) { return Baker::CanBakeInjection(type) || Baker::CanBakeInstantiation(type); }
 
 }  // namespace
 
-TEST_P(BakedInjectionAtStartUp, BakesTheNamedTypesOnlyWhenTheSettingsSaySo) {
-    const bool useBakedData = GetParam();
-    EXPECT_EQ(DI::BakeInjectionIfEnabled({"DITests.StartUp."}), useBakedData ? 1 : 0);
-    EXPECT_EQ(BakedInjection::IsInjectionBaked(Engine::TypeOf<DITests::StartUp::Probe>()), useBakedData);
-    EXPECT_EQ(BakedInjection::BakedInjectionFunctionsCount(), useBakedData ? 1 : 0);
-}
-
-TEST_P(BakedInjectionAtStartUp, ACompositionRootBakesTheGamesTypesWhenItWakes) {
+TEST_P(BakedInjectionAtStartUp, ACompositionRootBakesTheModulesTheSettingsSelectWhenItWakes) {
     Engine::SceneObject& bootstrap = Engine::SceneObject::Create("Bootstrap");
     bootstrap.SetActive(false);
     bootstrap.AddComponent<Kestrow::DIFramework::RootDependencyContainer>();
     bootstrap.AddComponent<DI::BootstrapCompositionRoot>();
     bootstrap.SetActive(true);
 
+    const std::string bakedModule = GetParam().bakedModule != nullptr ? GetParam().bakedModule : "";
     int expected = 0;
     for (const Engine::Type* type : Engine::Type::AllRegistered()) {
-        if (!IsGameType(*type)) continue;
+        if (!IsBakeable(*type)) continue;
+        const bool inBakedModule = !bakedModule.empty() && type->ModuleName() == bakedModule;
+        if (inBakedModule) ++expected;
         if (Baker::CanBakeInjection(*type)) {
-            ++expected;
-            EXPECT_EQ(BakedInjection::IsInjectionBaked(*type), GetParam()) << type->FullName();
-        } else if (Baker::CanBakeInstantiation(*type)) {
-            ++expected;
+            EXPECT_EQ(BakedInjection::IsInjectionBaked(*type), inBakedModule) << type->FullName();
         }
     }
     EXPECT_EQ(BakedInjection::BakedInjectionFunctionsCount() + BakedInjection::BakedPocoInstantiationFunctionsCount(),
-              GetParam() ? expected : 0);
-    EXPECT_FALSE(BakedInjection::IsInjectionBaked(Engine::TypeOf<DITests::StartUp::Probe>()))
-        << "only the game's own types";
+              expected);
+    if (!bakedModule.empty()) {
+        EXPECT_GT(expected, 0) << "the module has bakeable types";
+    }
 }
 
 TEST(CompositionRootOrder, CompositionRootsWakeBeforeRootContainersAndResolvers) {
@@ -93,7 +93,9 @@ TEST(CompositionRootOrder, CompositionRootsWakeBeforeRootContainersAndResolvers)
     EXPECT_LT(Engine::TypeOf<DI::GameCompositionRoot>().ExecutionOrder(), rootOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, BakedInjectionAtStartUp, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("UseBakedData") : std::string("Generic");
-                         });
+INSTANTIATE_TEST_SUITE_P(Settings, BakedInjectionAtStartUp,
+                         testing::Values(BakingCase{"TheGamesModule", true, true, "^core$", "core"},
+                                         BakingCase{"AnotherModule", true, true, " ^DI_tests$ ", "DI_tests"},
+                                         BakingCase{"NotBakedOnBuild", true, false, "^core$", nullptr},
+                                         BakingCase{"BakedDataNotUsed", false, true, "^core$", nullptr}),
+                         [](const testing::TestParamInfo<BakingCase>& info) { return std::string(info.param.name); });

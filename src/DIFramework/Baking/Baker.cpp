@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "DIFramework/DiSettings.h"
 #include "DIFramework/Exceptions/NotInjectableException.h"
 #include "DIFramework/Resolution/Injection.h"
 #include "DIFramework/Resolution/PocoInjection.h"
@@ -80,19 +83,38 @@ PocoInstantiationFunction Baker::InstantiationFunctionFor(const Engine::Type& ty
     };
 }
 
-int Baker::BakeRegisteredTypes(std::string_view fullNamePrefix) {
+namespace {
+
+int BakeRegisteredTypesWhere(const std::function<bool(const Engine::Type&)>& selected) {
     int baked = 0;
     for (const Engine::Type* type : Engine::Type::AllRegistered()) {
-        if (!type->FullName().starts_with(fullNamePrefix)) continue;
-        if (CanBakeInjection(*type)) {
-            BakedInjection::Bake(*type, InjectionFunctionFor(*type));
+        if (!selected(*type)) continue;
+        if (Baker::CanBakeInjection(*type)) {
+            BakedInjection::Bake(*type, Baker::InjectionFunctionFor(*type));
             ++baked;
-        } else if (CanBakeInstantiation(*type)) {
-            BakedInjection::Bake(*type, InstantiationFunctionFor(*type));
+        } else if (Baker::CanBakeInstantiation(*type)) {
+            BakedInjection::Bake(*type, Baker::InstantiationFunctionFor(*type));
             ++baked;
         }
     }
     return baked;
+}
+
+}  // namespace
+
+int Baker::BakeRegisteredTypes(std::string_view fullNamePrefix) {
+    return BakeRegisteredTypesWhere(
+        [fullNamePrefix](const Engine::Type& type) { return type.FullName().starts_with(fullNamePrefix); });
+}
+
+int Baker::BakeSelectedModules(const DiSettings& settings) {
+    // The pattern is matched once per module, not once per type.
+    std::unordered_map<std::string, bool> selectedModules;
+    return BakeRegisteredTypesWhere([&](const Engine::Type& type) {
+        auto [at, added] = selectedModules.try_emplace(type.ModuleName(), false);
+        if (added) at->second = settings.ShouldBeBaked(type.ModuleName());
+        return at->second;
+    });
 }
 
 }  // namespace Kestrow::DIFramework::Baking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
@@ -7,6 +8,10 @@
 #include "Engine/Core/EngineObject.h"
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Reflection/TypeOf.h"
+
+namespace Kestrow::DIFramework {
+class DiSettings;
+}
 
 namespace Kestrow::DIFramework::Baking {
 
@@ -51,6 +56,9 @@ public:
     // Types that cannot be baked keep the generic path. Returns the number of
     // functions baked.
     static int BakeRegisteredTypes(std::string_view fullNamePrefix);
+    // The same for every registered type of a code module the settings
+    // select (DiSettings::ShouldBeBaked of the type's module name).
+    static int BakeSelectedModules(const DiSettings& settings);
 
     static bool CanBakeInjection(const Engine::Type& type);
     static bool CanBakeInstantiation(const Engine::Type& type);

@@ -24,9 +24,14 @@ struct Reflected {
 
 }  // namespace Engine
 
+// The code module (library or program) being compiled; the build defines it.
+#ifndef ELASTICA_MODULE
+#define ELASTICA_MODULE ""
+#endif
+
 #define ENGINE_REFLECT(ClassName) friend struct ::Engine::Reflected<ClassName>;
 
 #define ENGINE_REGISTER_TYPE(CppType, FullName) \
     template <>                                 \
     ::Engine::TypeBuilder<CppType>& ::Engine::Reflected<CppType>::registration = \
-        ::Engine::TypeBuilder<CppType>::Begin(FullName)
+        ::Engine::TypeBuilder<CppType>::Begin(FullName, ELASTICA_MODULE)

@@ -61,6 +61,9 @@ public:
     // "LevelManager".
     const std::string& Name() const { return name_; }
     std::type_index Id() const { return id_; }
+    // The code module whose code registered the type ("core" for the game's
+    // own code), empty when unknown.
+    const std::string& ModuleName() const { return moduleName_; }
     bool IsRegistered() const { return registered_; }
 
     const Type* BaseType() const { return base_; }
@@ -163,6 +166,7 @@ private:
     std::uint32_t index_;
     std::string fullName_;
     std::string name_;
+    std::string moduleName_;
     bool registered_ = false;
     const Type* base_ = nullptr;
     std::vector<const Type*> interfaces_;

@@ -63,11 +63,12 @@ std::uint32_t HookMaskOf() {
 template <class T>
 class TypeBuilder {
 public:
-    static TypeBuilder& Begin(std::string_view fullName) {
+    static TypeBuilder& Begin(std::string_view fullName, std::string_view moduleName = {}) {
         static TypeBuilder builder;
         Type& type = detail::TypeInitAccess::Get<T>();
         builder.type_ = &type;
         detail::RegisterName(type, fullName);
+        type.moduleName_ = std::string(moduleName);
         type.engineObject_ = std::is_base_of_v<EngineObject, T>;
         type.component_ = std::is_base_of_v<Component, T>;
         type.scriptedComponent_ = std::is_base_of_v<ScriptedComponent, T>;
