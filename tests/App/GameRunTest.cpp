@@ -169,6 +169,8 @@ TEST_F(GameRunTest, ATimingLevelGivesOneOrTwoStarsToABandPlacedWithoutRegardToIt
     for (const Case& c : std::vector<Case>{
              {14, {{"C", "D"}}},
              {23, {{"C", "E"}}},
+             {29, {{"F", "E"}}},
+             {32, {{"B", "C"}, {"G", "D"}}},
          }) {
         const std::filesystem::path script = File("careless-" + std::to_string(c.level) + ".json");
         std::ofstream(script) << BandsThenFire(c.level, c.careless).dump();
