@@ -18,7 +18,7 @@ namespace {
 
 enum class Kind { Sphere, Box, Capsule };
 
-struct ShapeSpec {
+struct ShapeCase {
     Kind kind;
     Vector3 size;         // sphere: radius in x; box: size; capsule: radius, height, direction
     Vector3 turn{};       // Euler angles of the object
@@ -27,46 +27,46 @@ struct ShapeSpec {
 
 struct OverlapCase {
     const char* name;
-    ShapeSpec trigger;
-    ShapeSpec body;
+    ShapeCase trigger;
+    ShapeCase body;
     Vector3 bodyPosition;
     bool overlaps;
 };
 
-void AddShape(SceneObject& object, const ShapeSpec& spec, bool trigger) {
-    object.transform().SetRotation(Engine::Quaternion::Euler(spec.turn));
+void AddShape(SceneObject& object, const ShapeCase& shape, bool trigger) {
+    object.transform().SetRotation(Engine::Quaternion::Euler(shape.turn));
     Engine::Collider* collider = nullptr;
-    switch (spec.kind) {
+    switch (shape.kind) {
     case Kind::Sphere: {
         auto& sphere = object.AddComponent<Engine::SphereCollider>();
-        sphere.SetRadius(spec.size.x);
+        sphere.SetRadius(shape.size.x);
         collider = &sphere;
         break;
     }
     case Kind::Box: {
         auto& box = object.AddComponent<Engine::BoxCollider>();
-        box.SetSize(spec.size);
+        box.SetSize(shape.size);
         collider = &box;
         break;
     }
     case Kind::Capsule: {
         auto& capsule = object.AddComponent<Engine::CapsuleCollider>();
-        capsule.SetRadius(spec.size.x);
-        capsule.SetHeight(spec.size.y);
-        capsule.SetDirection(static_cast<int>(spec.size.z));
+        capsule.SetRadius(shape.size.x);
+        capsule.SetHeight(shape.size.y);
+        capsule.SetDirection(static_cast<int>(shape.size.z));
         collider = &capsule;
         break;
     }
     }
-    collider->SetCenter(spec.center);
+    collider->SetCenter(shape.center);
     collider->SetIsTrigger(trigger);
 }
 
-const ShapeSpec kUnitBox{Kind::Box, {2, 2, 2}};
-const ShapeSpec kBall{Kind::Sphere, {0.5f, 0, 0}};
+const ShapeCase kUnitBox{Kind::Box, {2, 2, 2}};
+const ShapeCase kBall{Kind::Sphere, {0.5f, 0, 0}};
 // Radius 0.25, height 2 along y: the segment runs from -0.75 to 0.75.
-const ShapeSpec kUpright{Kind::Capsule, {0.25f, 2, 1}};
-const ShapeSpec kLying{Kind::Capsule, {0.25f, 2, 0}};
+const ShapeCase kUpright{Kind::Capsule, {0.25f, 2, 1}};
+const ShapeCase kLying{Kind::Capsule, {0.25f, 2, 0}};
 
 const OverlapCase kCases[] = {
     {"balls just touching", kBall, kBall, {0.98f, 0, 0}, true},
