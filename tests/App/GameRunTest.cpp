@@ -171,6 +171,7 @@ TEST_F(GameRunTest, ATimingLevelGivesOneOrTwoStarsToABandPlacedWithoutRegardToIt
              {23, {{"C", "E"}}},
              {29, {{"F", "E"}}},
              {32, {{"B", "C"}, {"G", "D"}}},
+             {34, {{"A", "D"}}},
          }) {
         const std::filesystem::path script = File("careless-" + std::to_string(c.level) + ".json");
         std::ofstream(script) << BandsThenFire(c.level, c.careless).dump();
