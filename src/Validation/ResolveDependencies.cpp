@@ -5,6 +5,7 @@
 #include "DIFramework/ArgumentErrors.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Reflection/FieldInfo.h"
+#include "Engine/Reflection/PropertyInfo.h"
 #include "Engine/Reflection/Type.h"
 #include "Validation/DependencyAttribute.h"
 #include "Validation/Require.h"
@@ -15,10 +16,21 @@ std::vector<const Engine::FieldInfo*> GetDependencyFields(const Engine::Type& ty
     std::vector<const Engine::FieldInfo*> fields;
     for (const Engine::Type* declaring = &type; declaring != nullptr; declaring = declaring->BaseType()) {
         for (const Engine::FieldInfo& field : declaring->Fields()) {
+            if (declaring != &type && field.IsPrivate()) continue;
             if (field.GetAttribute<DependencyAttribute>() != nullptr) fields.push_back(&field);
         }
     }
     return fields;
+}
+
+std::vector<const Engine::PropertyInfo*> GetDependencyProperties(const Engine::Type& type) {
+    std::vector<const Engine::PropertyInfo*> properties;
+    for (const Engine::Type* declaring = &type; declaring != nullptr; declaring = declaring->BaseType()) {
+        for (const Engine::PropertyInfo& property : declaring->Properties()) {
+            if (property.GetAttribute<DependencyAttribute>() != nullptr) properties.push_back(&property);
+        }
+    }
+    return properties;
 }
 
 std::logic_error NewGlobalDependencyIllegalTypeException(const Engine::Type& type, const Engine::Object& context) {
@@ -56,6 +68,15 @@ void ResolveDependencies(Engine::Component* context) {
         }
         Engine::EngineObject* value = Resolve(context, *fieldType.target, field->GetAttribute<DependencyAttribute>()->Source());
         fieldType.setRef(field->AddressIn(*context), value);
+    }
+    for (const Engine::PropertyInfo* property : GetDependencyProperties(context->GetType())) {
+        Engine::EngineObject* value =
+            Resolve(context, property->PropertyType(), property->GetAttribute<DependencyAttribute>()->Source());
+        if (!property->CanWrite()) {
+            throw std::logic_error("Property " + property->Name() + " of " + Engine::TextForm(context->GetType()) +
+                                   " has no setter.");
+        }
+        property->SetValue(*context, value);
     }
 }
 

@@ -10,23 +10,28 @@ class Component;
 class EngineObject;
 class FieldInfo;
 class Object;
+class PropertyInfo;
 class Type;
 }  // namespace Engine
 
 namespace Kestrow::Validation {
 
-// Fills every registered field of the context's concrete type that carries a
-// DependencyAttribute, in GetDependencyFields order, each from the source
-// its attribute names. The first failing lookup throws its validation error;
-// fields handled before it keep their new values. Throws
-// std::invalid_argument when the context is absent, and std::logic_error for
-// an annotated field that is not a Ref.
+// Fills every registered field, then every registered property, of the
+// context's concrete type that carries a DependencyAttribute, in
+// GetDependencyFields and GetDependencyProperties order, each from the
+// source its attribute names. The first failing lookup throws its
+// validation error; members handled before it keep their new values. A
+// property without a setter throws std::logic_error "Property {0} of {1} has
+// no setter." after its lookup. Throws std::invalid_argument when the context
+// is absent, and std::logic_error for an annotated field that is not a Ref.
 void ResolveDependencies(Engine::Component* context);
 
 // The registered fields of the type and its base classes that carry a
-// DependencyAttribute: the type's own first, in registration order, then
-// each base class's.
+// DependencyAttribute, except the base classes' private ones: the type's own
+// first, in registration order, then each base class's.
 std::vector<const Engine::FieldInfo*> GetDependencyFields(const Engine::Type& type);
+// The same for registered properties.
+std::vector<const Engine::PropertyInfo*> GetDependencyProperties(const Engine::Type& type);
 
 // The object for a dependency of `type` from `source`: Local Require,
 // FromParents RequireInParent, FromChildren RequireInChildren, Global

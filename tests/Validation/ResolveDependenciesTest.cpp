@@ -26,6 +26,8 @@ class Spike : public Engine::ScriptedComponent {};
 class GathererBase : public Engine::ScriptedComponent {
 public:
     Engine::Ref<Bin> _anywhereBin;
+    // Private to the base: not among a derived type's dependencies.
+    Engine::Ref<Cannon> _baseOnlyCannon;
 };
 
 class Gatherer : public GathererBase {
@@ -42,6 +44,19 @@ public:
     Engine::Ref<Cannon> _cannon;
     Engine::Ref<Spike> _spike;
     Engine::Ref<Bin> _bin;
+};
+
+// A field and two dependency properties, the second without a setter.
+class WithProperties : public Engine::ScriptedComponent {
+public:
+    Cannon* GetCannon() const { return cannon_.get(); }
+    void SetCannon(Cannon* cannon) { cannon_ = cannon; }
+    Bin* GetBin() const { return nullptr; }
+
+    Engine::Ref<Pin> _pinBelow;
+
+private:
+    Engine::Ref<Cannon> cannon_;
 };
 
 class Illegal : public Engine::ScriptedComponent {
@@ -61,7 +76,8 @@ ENGINE_REGISTER_TYPE(Pin, "ValidationTests.Fields.Pin").Base<Engine::ScriptedCom
 ENGINE_REGISTER_TYPE(Spike, "ValidationTests.Fields.Spike").Base<Engine::ScriptedComponent>();
 ENGINE_REGISTER_TYPE(GathererBase, "ValidationTests.Fields.GathererBase")
     .Base<Engine::ScriptedComponent>()
-    .Field("_anywhereBin", &GathererBase::_anywhereBin, DependencyAttribute(Source::Global));
+    .Field("_anywhereBin", &GathererBase::_anywhereBin, DependencyAttribute(Source::Global))
+    .Field("_baseOnlyCannon", &GathererBase::_baseOnlyCannon, Engine::Access::Private, DependencyAttribute(Source::Local));
 ENGINE_REGISTER_TYPE(Gatherer, "ValidationTests.Fields.Gatherer")
     .Base<GathererBase>()
     .Field("_cannon", &Gatherer::_cannon, DependencyAttribute(Source::Local))
@@ -74,6 +90,11 @@ ENGINE_REGISTER_TYPE(Partial, "ValidationTests.Fields.Partial")
     .Field("_cannon", &Partial::_cannon, DependencyAttribute(Source::Local))
     .Field("_spike", &Partial::_spike, DependencyAttribute(Source::FromChildren))
     .Field("_bin", &Partial::_bin, DependencyAttribute(Source::FromParents));
+ENGINE_REGISTER_TYPE(WithProperties, "ValidationTests.Fields.WithProperties")
+    .Base<Engine::ScriptedComponent>()
+    .Field("_pinBelow", &WithProperties::_pinBelow, DependencyAttribute(Source::FromChildren))
+    .Property("Cannon", &WithProperties::GetCannon, &WithProperties::SetCannon, DependencyAttribute(Source::Local))
+    .Property("Bin", &WithProperties::GetBin, DependencyAttribute(Source::FromParents));
 ENGINE_REGISTER_TYPE(Illegal, "ValidationTests.Fields.Illegal")
     .Base<Engine::ScriptedComponent>()
     .Field("_shape", &Illegal::_shape, DependencyAttribute(Source::Global));
@@ -101,10 +122,33 @@ protected:
 
 }  // namespace
 
-TEST_F(ResolveDependenciesTest, ListsTheTypesOwnAnnotatedFieldsFirstThenTheInheritedOnes) {
-    std::vector<std::string> names;
-    for (const Engine::FieldInfo* field : GetDependencyFields(Engine::TypeOf<Gatherer>())) names.push_back(field->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"_cannon", "_bin", "_pinBelow", "_shapeNearAnchor", "_anywhereBin"}));
+TEST_F(ResolveDependenciesTest, ListsTheTypesOwnAnnotatedFieldsFirstThenTheInheritedOnesButNotTheBasesPrivateOnes) {
+    const auto namesOf = [](const Engine::Type& type) {
+        std::vector<std::string> names;
+        for (const Engine::FieldInfo* field : GetDependencyFields(type)) names.push_back(field->Name());
+        return names;
+    };
+    EXPECT_EQ(namesOf(Engine::TypeOf<Gatherer>()),
+              (std::vector<std::string>{"_cannon", "_bin", "_pinBelow", "_shapeNearAnchor", "_anywhereBin"}));
+    EXPECT_EQ(namesOf(Engine::TypeOf<GathererBase>()), (std::vector<std::string>{"_anywhereBin", "_baseOnlyCannon"}));
+}
+
+TEST_F(ResolveDependenciesTest, PropertiesFollowTheFieldsAndOneWithoutASetterFailsAfterItsLookup) {
+    WithProperties& component = level.AddComponent<WithProperties>();
+    try {
+        ResolveDependencies(&component);
+        FAIL() << "the bin property has no setter";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Property Bin of ValidationTests.Fields.WithProperties has no setter.");
+    }
+    EXPECT_EQ(component._pinBelow.get(), pin);
+    EXPECT_EQ(component.GetCannon(), cannon);
+
+    Engine::SceneObject& lonely = Engine::SceneObject::Create("Lonely");
+    lonely.AddComponent<Cannon>();
+    lonely.CreateChild("Pins").AddComponent<Pin>();
+    EXPECT_THROW(ResolveDependencies(&lonely.AddComponent<WithProperties>()), ParentComponentValidationError)
+        << "the lookup runs before the setter is missed";
 }
 
 TEST_F(ResolveDependenciesTest, FillsEachAnnotatedFieldFromItsSource) {

@@ -23,14 +23,18 @@ public:
     using AttributeList = std::vector<std::shared_ptr<const Object>>;
 
     FieldInfo(std::string name, const Type& declaringType, const FieldType& fieldType, Address address,
-              AttributeList attributes = {})
+              AttributeList attributes = {}, bool isPrivate = false)
         : name_(std::move(name)),
           declaringType_(&declaringType),
           type_(&fieldType),
           address_(std::move(address)),
-          attributes_(std::move(attributes)) {}
+          attributes_(std::move(attributes)),
+          private_(isPrivate) {}
 
     const std::string& Name() const { return name_; }
+    // Registered as private (Access::Private): hidden from the members a
+    // derived type inherits.
+    bool IsPrivate() const { return private_; }
     const Type& DeclaringType() const { return *declaringType_; }
     const FieldType& GetFieldType() const { return *type_; }
 
@@ -75,6 +79,7 @@ private:
     const FieldType* type_;
     Address address_;
     AttributeList attributes_;
+    bool private_;
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@
 #include "Engine/Reflection/ConstructorInfo.h"
 #include "Engine/Reflection/FieldInfo.h"
 #include "Engine/Reflection/MethodInfo.h"
+#include "Engine/Reflection/PropertyInfo.h"
 
 namespace Engine {
 
@@ -118,6 +119,8 @@ public:
     const std::vector<MethodInfo>& Methods() const { return methods_; }
     const MethodInfo* FindMethod(std::string_view name) const;
     const std::vector<ConstructorInfo>& Constructors() const { return constructors_; }
+    // Properties this type itself declared, in registration order.
+    const std::vector<PropertyInfo>& Properties() const { return properties_; }
 
     int ExecutionOrder() const { return executionOrder_; }
     void SetExecutionOrder(int order) { executionOrder_ = order; }
@@ -190,6 +193,7 @@ private:
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::vector<ConstructorInfo> constructors_;
+    std::vector<PropertyInfo> properties_;
     std::vector<EnumValue> enumValues_;
     mutable std::vector<const Type*> ancestry_;
     mutable std::uint64_t ancestryGeneration_ = 0;

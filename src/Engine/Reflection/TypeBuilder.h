@@ -115,13 +115,30 @@ public:
     // FieldInfo::GetAttribute<A>().
     template <class V, class C, class... A>
     TypeBuilder& Field(std::string_view name, V C::*member, A... attributes) {
-        static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
-        static_assert((std::is_base_of_v<Object, A> && ...), "field attributes must be Object types");
-        type_->fields_.emplace_back(
-            std::string(name), *type_, FieldTypeOf<V>(),
-            [member](void* instance) -> void* { return &(static_cast<C*>(static_cast<T*>(instance))->*member); },
-            FieldInfo::AttributeList{std::make_shared<const A>(std::move(attributes))...});
-        return *this;
+        return AddField(name, member, false, std::move(attributes)...);
+    }
+    // A field registered as private: a derived type does not inherit it
+    // among its annotated members.
+    template <class V, class C, class... A>
+    TypeBuilder& Field(std::string_view name, V C::*member, Access access, A... attributes) {
+        return AddField(name, member, access == Access::Private, std::move(attributes)...);
+    }
+
+    // A property holding an object pointer, read through `getter` and
+    // written through `setter`; annotations may follow as for fields.
+    template <class P, class C, class S, class... A>
+    TypeBuilder& Property(std::string_view name, P* (C::*getter)() const, void (S::*setter)(P*), A... attributes) {
+        static_assert(std::is_base_of_v<S, T>, "the setter must belong to T or a base of T");
+        return AddProperty<P>(name, getter,
+                              [setter](Object& target, Object* value) {
+                                  (Self<S>(&target)->*setter)(static_cast<P*>(TypeOf<P>().Cast(value)));
+                              },
+                              std::move(attributes)...);
+    }
+    // A read-only property.
+    template <class P, class C, class... A>
+    TypeBuilder& Property(std::string_view name, P* (C::*getter)() const, A... attributes) {
+        return AddProperty<P>(name, getter, PropertyInfo::Setter{}, std::move(attributes)...);
     }
 
     template <class R, class C, class... P>
@@ -202,6 +219,29 @@ public:
 
 private:
     TypeBuilder() = default;
+
+    template <class V, class C, class... A>
+    TypeBuilder& AddField(std::string_view name, V C::*member, bool isPrivate, A... attributes) {
+        static_assert(std::is_base_of_v<C, T>, "the field must belong to T or a base of T");
+        static_assert((std::is_base_of_v<Object, A> && ...), "field attributes must be Object types");
+        type_->fields_.emplace_back(
+            std::string(name), *type_, FieldTypeOf<V>(),
+            [member](void* instance) -> void* { return &(static_cast<C*>(static_cast<T*>(instance))->*member); },
+            FieldInfo::AttributeList{std::make_shared<const A>(std::move(attributes))...}, isPrivate);
+        return *this;
+    }
+
+    template <class P, class C, class... A>
+    TypeBuilder& AddProperty(std::string_view name, P* (C::*getter)() const, PropertyInfo::Setter setter,
+                             A... attributes) {
+        static_assert(std::is_base_of_v<C, T>, "the getter must belong to T or a base of T");
+        static_assert((std::is_base_of_v<Object, A> && ...), "property attributes must be Object types");
+        type_->properties_.emplace_back(
+            std::string(name), *type_, TypeOf<P>(),
+            [getter](Object& target) -> Object* { return TypeOf<P>().ToObject((Self<C>(&target)->*getter)()); },
+            std::move(setter), PropertyInfo::AttributeList{std::make_shared<const A>(std::move(attributes))...});
+        return *this;
+    }
 
     template <class C>
     static C* Self(Object* target) {
