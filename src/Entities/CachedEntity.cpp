@@ -35,31 +35,31 @@ bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Componen
     return TryGet(type, component, true);
 }
 
+CachedEntity::Lookup* CachedEntity::FindLookup(const Engine::Type& type) {
+    for (Lookup& lookup : _lookups) {
+        if (lookup.type == &type) return &lookup;
+    }
+    return nullptr;
+}
+
 bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component, bool lookUp) {
-    if (lookUp) {
-        if (auto cached = _cache.find(&type); cached != _cache.end()) {
-            if (!_removeDestroyedComponents || !IsDestroyed(cached->second)) {
-                component = cached->second;
-                return true;
-            }
-            _cache.erase(cached);
-            _tryGetChecked.erase(&type);
-            return TryGet(type, component, false);
-        }
-        if (_tryGetChecked.contains(&type)) {
+    Lookup* lookup = FindLookup(type);
+    if (lookUp && lookup != nullptr) {
+        if (!lookup->found) {
             component.Reset();
             return false;
         }
+        if (!_removeDestroyedComponents || !IsDestroyed(lookup->component)) {
+            component = lookup->component;
+            return true;
+        }
     }
     Engine::Component* found = sceneObject().GetComponentInChildren(type, _searchInInactiveChildren);
-    _tryGetChecked.insert(&type);
-    if (found == nullptr) {
-        component.Reset();
-        return false;
-    }
-    component.Reset(found);
-    _cache.insert_or_assign(&type, component);
-    return true;
+    if (lookup == nullptr) lookup = &_lookups.emplace_back(Lookup{&type, {}, false});
+    lookup->found = found != nullptr;
+    lookup->component.Reset(found);
+    component = lookup->component;
+    return lookup->found;
 }
 
 ComponentArray CachedEntity::GetMany(const Engine::Type& type) { return GetMany(type, true); }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Engine/Reflection/Reflect.h"
@@ -49,9 +48,17 @@ private:
     bool _searchInInactiveChildren = false;
     bool _removeDestroyedComponents = false;
     bool _clearTagsOnDisable = false;
-    std::unordered_map<const Engine::Type*, Engine::Ref<Engine::Component>> _cache;
+    // What each type's search found (also nothing), in a flat list: an
+    // entity is asked for few types, each many times.
+    struct Lookup {
+        const Engine::Type* type;
+        Engine::Ref<Engine::Component> component;
+        bool found;
+    };
+    Lookup* FindLookup(const Engine::Type& type);
+
+    std::vector<Lookup> _lookups;
     std::unordered_map<const Engine::Type*, ComponentArray> _manyCache;
-    std::unordered_set<const Engine::Type*> _tryGetChecked;
     std::unique_ptr<TagCollection> _tagCollection;
     std::vector<Engine::Component*> _searchResults;
 };
