@@ -40,6 +40,9 @@ public:
         levelCount_ = managers.front()->LevelCount();
         Core::Levels::LevelHints* hints = managers.front()->LevelHints();
         if (hints == nullptr) return;
+        // Each hint shown is charged from the stock: give the stock beforehand,
+        // so the picture's hint button shows the count a player starts with.
+        hints->SetHints(hints->AvailableHints() + static_cast<int>(hints->Hints().size()));
         for (std::size_t index = 0; index < hints->Hints().size(); ++index) {
             hints->ShowHintByIndex(static_cast<int>(index));
         }
