@@ -194,28 +194,47 @@ void SdlPainter::DrawText(std::string_view text, const Rect& rect, float fontSiz
                           const Color& color) {
     if (text.empty() || fontSize <= 0 || color.a <= 0) return;
     const int wrap = rect.width > 0 ? static_cast<int>(std::floor(rect.width * scale_)) : 0;
-    const TextCache::Text rendered = texts_.Get(text, PixelSize(fontSize), wrap, LineAlignmentOf(alignment));
-    if (rendered.texture == nullptr) return;
-    // The rectangle in target pixels, top-left origin.
-    const float left = rect.x * scale_;
-    const float top = (static_cast<float>(height_) - rect.yMax()) * scale_;
-    const float boxWidth = rect.width * scale_;
-    const float boxHeight = rect.height * scale_;
-    const auto textWidth = static_cast<float>(rendered.width);
-    const auto textHeight = static_cast<float>(rendered.height);
-    float x = left;
-    switch (LineAlignmentOf(alignment)) {
-    case TextCache::LineAlignment::Center: x = left + (boxWidth - textWidth) / 2; break;
-    case TextCache::LineAlignment::Right: x = left + boxWidth - textWidth; break;
-    case TextCache::LineAlignment::Left: break;
-    }
-    const int row = RowOf(alignment);
-    const float y = row == 0 ? top : row == 1 ? top + (boxHeight - textHeight) / 2 : top + boxHeight - textHeight;
+    const int pixelSize = PixelSize(fontSize);
+    // The text's top-left corner in target pixels, top-left origin.
+    auto corner = [&](int textWidth, int textHeight) {
+        const float left = rect.x * scale_;
+        const float top = (static_cast<float>(height_) - rect.yMax()) * scale_;
+        const float boxWidth = rect.width * scale_;
+        const float boxHeight = rect.height * scale_;
+        float x = left;
+        switch (LineAlignmentOf(alignment)) {
+        case TextCache::LineAlignment::Center: x = left + (boxWidth - static_cast<float>(textWidth)) / 2; break;
+        case TextCache::LineAlignment::Right: x = left + boxWidth - static_cast<float>(textWidth); break;
+        case TextCache::LineAlignment::Left: break;
+        }
+        const int row = RowOf(alignment);
+        const auto height = static_cast<float>(textHeight);
+        const float y = row == 0 ? top : row == 1 ? top + (boxHeight - height) / 2 : top + boxHeight - height;
+        return SDL_Point{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+    };
     const Color32 tint(color);
+    if (target_ != nullptr) {
+        // In memory, a line is composed from cached glyphs: a changing text
+        // is not rendered again.
+        if (const GlyphCache* line = texts_.Line(text, pixelSize, wrap)) {
+            const SDL_Point at = corner(line->width(), line->height());
+            SDL_RenderFlush(renderer_);
+            for (const GlyphCache::PlacedGlyph& glyph : line->glyphs()) {
+                detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
+                                  *glyph.image,
+                                  {static_cast<float>(at.x + glyph.x), static_cast<float>(at.y),
+                                   static_cast<float>(glyph.image->width), static_cast<float>(glyph.image->height)},
+                                  tint, false);
+            }
+            return;
+        }
+    }
+    const TextCache::Text rendered = texts_.Get(text, pixelSize, wrap, LineAlignmentOf(alignment));
+    if (rendered.texture == nullptr) return;
+    const SDL_Point at = corner(rendered.width, rendered.height);
     SDL_SetTextureColorMod(rendered.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(rendered.texture, tint.a);
-    const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), rendered.width,
-                          rendered.height};
+    const SDL_Rect target{at.x, at.y, rendered.width, rendered.height};
     SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
 }
 

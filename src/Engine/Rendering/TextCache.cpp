@@ -73,6 +73,13 @@ TextCache::Text TextCache::Get(std::string_view text, int pixelSize, int wrapWid
     return made;
 }
 
+const GlyphCache* TextCache::Line(std::string_view text, int pixelSize, int wrapWidth) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    TTF_Font* font = Font(pixelSize);
+    if (font == nullptr || !glyphs_.LayOut(font, pixelSize, text, wrapWidth)) return nullptr;
+    return &glyphs_;
+}
+
 Vector2 TextCache::Measure(std::string_view text, int pixelSize) {
     TTF_Font* font = pixelSize > 0 ? Font(pixelSize) : nullptr;
     if (font == nullptr) return {0, static_cast<float>(pixelSize > 0 ? pixelSize : 0)};

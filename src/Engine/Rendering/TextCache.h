@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/GlyphCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,7 +16,8 @@ namespace Engine {
 
 // Text drawn in the UI font: fonts opened per pixel size and rendered lines
 // kept as white textures (tinted when drawn), released when unused for a
-// while. A missing font is reported once; text then draws as nothing.
+// while, or single lines laid out from cached glyphs for drawing straight
+// into memory. A missing font is reported once; text then draws as nothing.
 class TextCache {
 public:
     enum class LineAlignment { Left, Center, Right };
@@ -34,6 +36,10 @@ public:
     // `text` rendered at `pixelSize`, wrapped at `wrapWidth` pixels (0: no
     // wrapping) with its lines aligned as given.
     Text Get(std::string_view text, int pixelSize, int wrapWidth, LineAlignment alignment);
+    // `text` laid out as one line of cached glyphs at `pixelSize`, or nullptr
+    // when it does not fit in `wrapWidth` (above 0) or cannot be drawn from
+    // glyphs alone; valid until the next call.
+    const GlyphCache* Line(std::string_view text, int pixelSize, int wrapWidth);
     // The size in pixels of one line of text.
     Vector2 Measure(std::string_view text, int pixelSize);
     void EndFrame();
@@ -49,6 +55,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    GlyphCache glyphs_;
     std::string key_;   // reused lookup key
     std::string line_;  // reused zero-terminated copy of the text
     std::uint64_t frame_ = 0;
