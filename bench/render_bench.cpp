@@ -2,7 +2,7 @@
 // - the shipped game scene on level 2 with balls flying, drawn offscreen on
 //   the software path at 540x960 (2x2 supersampled), in copies of the
 //   supersampled canvas by a plain memcpy measured before it (a stand-in for
-//   the memory-bandwidth floor);
+//   the memory-bandwidth floor: copied between canvases that are not cached);
 // - the canvas's 2x2 resolve against a plain scalar resolve written here;
 // - the showcase scene read from the shipped content, drawn offscreen at the
 //   window size (lit primitives, a band, a line, particles and the UI over
@@ -136,13 +136,20 @@ __attribute__((optimize("no-tree-vectorize", "no-tree-slp-vectorize"))) void Sca
 
 }  // namespace
 
+// The copies go round a ring of canvases larger together than the last-level
+// cache (32 MiB here), so each reads and writes memory as a frame's first
+// touch of its canvas would, rather than copying between two buffers that
+// stay cached.
 static void BM_CanvasMemcpy(benchmark::State& state) {
-    const std::vector<std::uint8_t> from = Samples();
-    std::vector<std::uint8_t> to(kCanvasBytes);
+    constexpr std::size_t kRing = 8;  // 8 x 8.3 MB
+    std::vector<std::vector<std::uint8_t>> canvases(kRing, Samples());
+    std::size_t at = 0;
     memcpySeconds = TimedLoop(state, "allocs_per_copy", [&] {
-        std::memcpy(to.data(), from.data(), kCanvasBytes);
-        benchmark::DoNotOptimize(to.data());
+        const std::size_t next = (at + 1) % kRing;
+        std::memcpy(canvases[next].data(), canvases[at].data(), kCanvasBytes);
+        benchmark::DoNotOptimize(canvases[next].data());
         benchmark::ClobberMemory();
+        at = next;
     });
 }
 BENCHMARK(BM_CanvasMemcpy)->Unit(benchmark::kMicrosecond);
