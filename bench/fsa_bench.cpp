@@ -129,7 +129,10 @@ static void BM_SwitchingByHand(benchmark::State& state) {
                 return;
         }
     };
-    flow.fsa->sceneObject().SetActive(false);  // the automaton stays out of it
+    // The automaton's object stays active, as in BM_MovingTriggers: the panel
+    // and the menu sit under it, so each switch really activates and
+    // deactivates them (under an inactive parent it would only flip a flag).
+    // Nothing triggers the automaton here, so it stays out of it.
     std::uint64_t triggers = 0;
     const std::uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {

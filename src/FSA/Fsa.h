@@ -77,8 +77,9 @@ public:
             // Read after the call: a trigger fired from inside it has moved
             // the automaton on, and the move reported is from where it is now.
             IState<T>* old = _currentState.get();
-            _currentState.Reset(next, _stateTokens);
-            OnStateChanged(old, next);
+            IState<T>* const entered = next;  // a copy, so no pointer to the out-parameter outlives the call
+            _currentState.Reset(entered, _stateTokens);
+            OnStateChanged(old, entered);
         }
         OnTriggerReceived(trigger);
     }

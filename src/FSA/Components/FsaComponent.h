@@ -17,7 +17,9 @@ namespace Kestrow::FSA::Components {
 // authored initial state and, while enabled, re-raises that automaton's events
 // as its own, with the component as sender. Subscribers subscribe to the
 // component, so their subscriptions survive disabling; while disabled the
-// automaton keeps working but the component raises nothing.
+// automaton keeps working but the component raises nothing. The inner
+// automaton is private, so it hands its events straight to the component
+// through its own event hooks instead of through subscriptions.
 // A concrete subclass registers `_initialState` (see EasyFsa).
 template <class TTrigger, class TInitialState>
 class FsaComponent : public Engine::ScriptedComponent, public IFsa<TTrigger> {
@@ -65,25 +67,15 @@ public:
 
     void Awake() final {
         TInitialState* initialState = _initialState.get();
-        _fsa = initialState ? std::make_unique<Fsa<TTrigger>>(initialState) : std::make_unique<Fsa<TTrigger>>();
+        _fsa = initialState ? std::make_unique<ForwardingFsa>(*this, initialState) : std::make_unique<ForwardingFsa>(*this);
         OnCreated();
     }
     void OnEnable() final {
-        if (_fsa) {
-            _fsa->Ran().Subscribe(this, &FsaComponent::ForwardRan);
-            _fsa->Stopped().Subscribe(this, &FsaComponent::ForwardStopped);
-            _fsa->TriggerReceived().Subscribe(this, &FsaComponent::ForwardTriggerReceived);
-            _fsa->StateChanged().Subscribe(this, &FsaComponent::ForwardStateChanged);
-        }
+        _forwarding = _fsa != nullptr;
         OnBecameEnabled();
     }
     void OnDisable() final {
-        if (_fsa) {
-            _fsa->Ran().Unsubscribe(this, &FsaComponent::ForwardRan);
-            _fsa->Stopped().Unsubscribe(this, &FsaComponent::ForwardStopped);
-            _fsa->TriggerReceived().Unsubscribe(this, &FsaComponent::ForwardTriggerReceived);
-            _fsa->StateChanged().Unsubscribe(this, &FsaComponent::ForwardStateChanged);
-        }
+        _forwarding = false;
         OnBecameDisabled();
     }
 
@@ -109,13 +101,35 @@ private:
         return true;
     }
 
-    void ForwardRan(IFsa<TTrigger>&) { OnRan(); }
-    void ForwardStopped(IFsa<TTrigger>&) { OnStopped(); }
-    void ForwardTriggerReceived(IFsa<TTrigger>&, const TTrigger& trigger) { OnTriggerReceived(trigger); }
-    void ForwardStateChanged(IFsa<TTrigger>&, const StateChangeArgs<TTrigger>& args) { OnStateChanged(args); }
+    // The component's own automaton: each event goes to the component while
+    // it is enabled, at the moment the automaton would raise it.
+    class ForwardingFsa final : public Fsa<TTrigger> {
+    public:
+        explicit ForwardingFsa(FsaComponent& owner) : _owner(owner) {}
+        ForwardingFsa(FsaComponent& owner, IState<TTrigger>* initialState)
+            : Fsa<TTrigger>(initialState), _owner(owner) {}
+
+    protected:
+        void OnRan() override {
+            if (_owner._forwarding) _owner.OnRan();
+        }
+        void OnStopped() override {
+            if (_owner._forwarding) _owner.OnStopped();
+        }
+        void OnTriggerReceived(const TTrigger& trigger) override {
+            if (_owner._forwarding) _owner.OnTriggerReceived(trigger);
+        }
+        void OnStateChanged(IState<TTrigger>* oldState, IState<TTrigger>* newState) override {
+            if (_owner._forwarding) _owner.OnStateChanged(StateChangeArgs<TTrigger>{oldState, newState});
+        }
+
+    private:
+        FsaComponent& _owner;
+    };
 
     Engine::Ref<TInitialState> _initialState;
-    std::unique_ptr<IFsa<TTrigger>> _fsa;
+    std::unique_ptr<ForwardingFsa> _fsa;
+    bool _forwarding = false;
     Engine::Event<IFsa<TTrigger>&> _ran;
     Engine::Event<IFsa<TTrigger>&> _stopped;
     Engine::Event<IFsa<TTrigger>&, const TTrigger&> _triggerReceived;
