@@ -10,6 +10,9 @@
 #include "Core/Rubber/Pin.h"
 #include "Core/Rubber/RubberBand.h"
 #include "Core/ShippedContent.h"
+#include "Core/UI/BallsCollectedIndicator.h"
+#include "Core/UI/BallsLeftIndicator.h"
+#include "Core/UI/StarsIndicatorDynamic.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/SceneObject.h"
@@ -19,6 +22,8 @@
 #include "Engine/Platform/StoredSettings.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/CameraFraming.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Screen.h"
 #include "Support/EngineTest.h"
 
@@ -118,6 +123,63 @@ TEST_F(PlayRectangleTest, TheGameCameraShowsTheWholeRectangleWithRoomAboveAndBel
         EXPECT_LT(high.y, 0.85f * c.height) << "room above for the level number, money and settings";
         const float fill = std::max((high.x - low.x) / c.width, (high.y - low.y) / c.height);
         EXPECT_GT(fill, 0.6f) << "the rectangle fills the screen along its tighter side";
+    }
+}
+
+// The screen rectangle of a UI picture: its lowest and highest corner.
+std::pair<Vector3, Vector3> ScreenBox(const Engine::Component& picture) {
+    Vector3 corners[4];
+    dynamic_cast<const Engine::RectTransform&>(picture.transform()).GetWorldCorners(corners);
+    return {corners[0], corners[2]};
+}
+
+// The pictures the HUD lays over the level next to its objects: the star
+// slots above the bin, the collected-balls counter below it and the
+// balls-left counter by the cannon.
+std::vector<std::pair<std::pair<Vector3, Vector3>, std::string>> CounterBoxes() {
+    std::vector<std::pair<std::pair<Vector3, Vector3>, std::string>> boxes;
+    auto add = [&](const Engine::Component& indicator, const std::string& what) {
+        for (const Engine::Image* image : indicator.sceneObject().GetComponentsInChildren<Engine::Image>()) {
+            boxes.emplace_back(ScreenBox(*image), what);
+        }
+    };
+    for (const auto* stars : Engine::FindObjectsOfType<Core::UI::StarsIndicatorDynamic>()) add(*stars, "the stars");
+    for (const auto* count : Engine::FindObjectsOfType<Core::UI::BallsCollectedIndicator>()) add(*count, "the collected balls");
+    for (const auto* count : Engine::FindObjectsOfType<Core::UI::BallsLeftIndicator>()) add(*count, "the balls left");
+    return boxes;
+}
+
+// Portrait phones and tablets. In a landscape window the HUD's pictures are
+// large against the framed rectangle, and no level keeps clear of them.
+TEST_F(PlayRectangleTest, NoPinOfALevelAfterTheTutorialsHidesBehindTheHudsCountersOnPortraitScreens) {
+    // The radius of a pin's head as drawn, in world units.
+    constexpr float kPinHead = 0.25f;
+    struct Case {
+        int width, height;
+    };
+    const int levels = LoadLevel(0).LevelCount();
+    for (const Case c : {Case{540, 960}, Case{540, 1170}, Case{1080, 2400}, Case{768, 1024}}) {
+        for (int number = 3; number < levels; ++number) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", level " + std::to_string(number + 1));
+            RestartEngine();
+            Engine::Screen::SetSize(c.width, c.height);
+            const LevelManager& manager = LoadLevel(number);
+            Tick();
+            const Engine::Camera& camera = *Engine::Camera::main();
+            const auto boxes = CounterBoxes();
+            ASSERT_EQ(boxes.size(), 6u) << "three star slots and two counters";
+            const Engine::SceneObject& level = manager.BallSpawner()->transform().root().sceneObject();
+            for (const Core::Rubber::Pin* pin : level.GetComponentsInChildren<Core::Rubber::Pin>(true)) {
+                const Vector3 at = pin->transform().position();
+                const Vector3 centre = camera.WorldToScreenPoint(at);
+                const float radius = (camera.WorldToScreenPoint(at + Vector3{kPinHead, 0, 0}) - centre).magnitude();
+                for (const auto& [box, what] : boxes) {
+                    const float dx = std::max({box.first.x - centre.x, 0.0f, centre.x - box.second.x});
+                    const float dy = std::max({box.first.y - centre.y, 0.0f, centre.y - box.second.y});
+                    EXPECT_GT(dx * dx + dy * dy, radius * radius) << pin->sceneObject().name() << " behind " << what;
+                }
+            }
+        }
     }
 }
 
