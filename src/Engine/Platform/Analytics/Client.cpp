@@ -198,6 +198,7 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
         if (!pending_) pendingSince_ = Clock::now();
         pending_ = true;
         ++loggedSinceUpload_;
+        ++loggedSinceCheckpoint_;
     }
     WakeUploads();
 }

@@ -148,6 +148,8 @@ private:
     bool pending_ = false;
     bool flushRequested_ = false;
     std::size_t loggedSinceUpload_ = 0;
+    // Events pushed by the game's connection since the upload connection last checkpointed.
+    std::size_t loggedSinceCheckpoint_ = 0;
     std::chrono::steady_clock::time_point pendingSince_;
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> loggingEnabled_ = false;

@@ -4,10 +4,13 @@
 
 #include "Engine/Platform/Analytics/Client.h"
 #include "Engine/Platform/Analytics/Uploader.h"
+#include "Engine/Platform/Log.h"
 
 namespace Engine::Analytics {
 
 class Client::Uploads {
+    static constexpr std::size_t kCheckpointEvents = 64;
+
 public:
     explicit Uploads(Client& client)
         : client_(client), queue_(client.queuePath_, EventQueue::Checkpoints::Automatic), worker_([this] { Run(); }) {}
@@ -25,12 +28,18 @@ private:
         Uploader uploader(client_.options_.requestTimeout, client_.stopping_);
         std::unique_lock lock(client_.mutex_);
         while (!client_.stopping_) {
+            CheckpointWhenDue(lock);
             std::optional<std::chrono::steady_clock::time_point> due;
             if (!client_.UploadDue(due)) {
                 if (due) {
                     client_.wake_.wait_until(lock, *due);
                 } else {
-                    client_.wake_.wait(lock);
+                    // Events logged while this thread checkpointed woke nobody: the predicate
+                    // finds them.
+                    client_.wake_.wait(lock, [this] {
+                        return client_.stopping_ || client_.UploadReady() ||
+                               client_.loggedSinceCheckpoint_ >= kCheckpointEvents;
+                    });
                 }
                 continue;
             }
@@ -43,6 +52,20 @@ private:
                 client_.wake_.wait_for(lock, step.wait, [this] { return client_.stopping_.load(); });
             }
         }
+    }
+
+    // The game's connection never checkpoints (that would sync on the main thread); this one does,
+    // also while nothing can be uploaded (no key), so the log does not grow without end.
+    void CheckpointWhenDue(std::unique_lock<std::mutex>& lock) {
+        if (client_.loggedSinceCheckpoint_ < kCheckpointEvents) return;
+        client_.loggedSinceCheckpoint_ = 0;
+        lock.unlock();
+        try {
+            queue_.Checkpoint();
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("analytics: ") + error.what());
+        }
+        lock.lock();
     }
 
     DrainStep Drain(const Upload& upload, Uploader& uploader) {

@@ -44,6 +44,8 @@ EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : pa
     Execute("PRAGMA synchronous = NORMAL");
     // The connection that pushes leaves checkpoints (and their syncs) to the other one.
     if (checkpoints == Checkpoints::Never) Execute("PRAGMA wal_autocheckpoint = 0");
+    // A log that grew while uploads lagged is cut back once it has been checkpointed.
+    Execute("PRAGMA journal_size_limit = 1048576");
     Execute("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
 }
 
@@ -111,6 +113,12 @@ std::size_t EventQueue::Count() const {
     Statement count(database_.get(), "SELECT count(*) FROM events");
     if (!count.ok() || sqlite3_step(count.get()) != SQLITE_ROW) Fail("cannot count events");
     return static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0));
+}
+
+void EventQueue::Checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot checkpoint");
+    }
 }
 
 }  // namespace Engine::Analytics

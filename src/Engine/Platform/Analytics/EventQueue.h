@@ -41,6 +41,10 @@ public:
     // Removes the events with these ids, all or none.
     void Remove(const std::vector<std::int64_t>& ids);
     std::size_t Count() const;
+    // Copies the log's commits into the file, syncs it and empties the log, so that the log does
+    // not grow while nothing is uploaded. Waits (up to the busy timeout) for other connections'
+    // writes to end.
+    void Checkpoint();
 
     const std::filesystem::path& path() const { return path_; }
 

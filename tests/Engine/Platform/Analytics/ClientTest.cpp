@@ -148,6 +148,27 @@ TEST_F(AnalyticsClientTest, WithoutAKeyNothingIsSentAndEverythingIsKept) {
     EXPECT_EQ(EventNames(server.acceptedEvents()), (std::vector<std::string>{"kept", "kept", "kept"}));
 }
 
+TEST_F(AnalyticsClientTest, TheQueuesLogStaysBoundedWhileNothingIsUploaded) {
+    // Each logged event is a commit to the queue's log; without a key nothing is uploaded, and
+    // the log must still be checkpointed and reused instead of growing with every event.
+    constexpr std::uintmax_t Bound = 2 * 1024 * 1024;
+    const std::filesystem::path log = queueFile().string() + "-wal";
+    const auto logSize = [&] {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(log, error);
+        return error ? 0 : size;
+    };
+    Client client(directory_.path(), Quick());
+    client.Init("");
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 100; ++i) client.LogEvent("kept");
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (logSize() >= Bound && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+        ASSERT_LT(logSize(), Bound) << "after " << (round + 1) * 100 << " events";
+    }
+    EXPECT_EQ(QueuedCount(), 2000u);
+}
+
 TEST_F(AnalyticsClientTest, NeitherTheKeyNorTheUrlsCredentialsAreLoggedOrWritten) {
     const std::string key = "k3y-that-must-stay-private";
     LoopbackServer server([&](const nlohmann::json&, std::size_t index) {
