@@ -124,13 +124,40 @@ const GlyphCache::Glyph* GlyphCache::Find(TTF_Font* font, int pixelSize, std::ui
     return &glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 
-bool GlyphCache::LayOut(TTF_Font* font, int pixelSize, std::string_view text, int wrapWidth) {
+int GlyphCache::LineWidth(std::size_t from, std::size_t to) const {
+    int pen64 = 0;
+    int left = 0;
+    int right = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const Glyph& glyph = *characters_[i].glyph;
+        const int pen = pen64 >> 6;
+        left = std::min(left, pen + glyph.inkLeft);
+        right = std::max(right, pen + glyph.inkRight);
+        pen64 += glyph.advance64;
+    }
+    return std::max(right, pen64 >> 6) - left;
+}
+
+void GlyphCache::PlaceLine(std::size_t from, std::size_t to, int x, int y) {
+    int pen64 = 0;
+    int left = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        left = std::min(left, (pen64 >> 6) + characters_[i].glyph->inkLeft);
+        pen64 += characters_[i].glyph->advance64;
+    }
+    pen64 = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const Glyph& glyph = *characters_[i].glyph;
+        if (glyph.image.width > 0) placed_.push_back({&glyph.image, x + (pen64 >> 6) + glyph.left - left, y});
+        pen64 += glyph.advance64;
+    }
+}
+
+bool GlyphCache::LayOut(TTF_Font* font, int pixelSize, std::string_view text, int wrapWidth, Alignment alignment) {
     placed_.clear();
+    characters_.clear();
     width_ = 0;
     height_ = TTF_FontHeight(font);
-    int pen64 = 0;  // in 1/64 pixel
-    int lineLeft = 0;
-    int lineRight = 0;
     for (std::size_t at = 0; at < text.size();) {
         std::uint32_t codepoint = 0;
         if (!NextCodepoint(text, at, codepoint) || codepoint < 0x20 || codepoint == 0x7F) return false;
@@ -138,16 +165,43 @@ bool GlyphCache::LayOut(TTF_Font* font, int pixelSize, std::string_view text, in
         // A glyph reaching above or below the font's line makes the library
         // grow the line; such text is left to it.
         if (glyph == nullptr || (glyph->image.width > 0 && glyph->image.height != height_)) return false;
-        const int pen = pen64 >> 6;
-        lineLeft = std::min(lineLeft, pen + glyph->inkLeft);
-        lineRight = std::max(lineRight, pen + glyph->inkRight);
-        if (glyph->image.width > 0) placed_.push_back({&glyph->image, pen + glyph->left});
-        pen64 += glyph->advance64;
+        characters_.push_back({glyph, codepoint});
     }
-    lineRight = std::max(lineRight, pen64 >> 6);
-    for (PlacedGlyph& placed : placed_) placed.x -= lineLeft;
-    width_ = lineRight - lineLeft;
-    return wrapWidth <= 0 || width_ <= wrapWidth;
+    const std::size_t count = characters_.size();
+    if (wrapWidth <= 0 || LineWidth(0, count) <= wrapWidth) {
+        PlaceLine(0, count, 0, 0);
+        width_ = LineWidth(0, count);
+        return true;
+    }
+    // Wrapped as the library wraps: each line takes as many characters as
+    // fit (at least one) and ends after the last space among them, if any;
+    // spaces after a break are dropped. The lines are aligned in a block as
+    // wide as the wrap width.
+    const int lineSkip = TTF_FontLineSkip(font);
+    int lines = 0;
+    for (std::size_t from = 0; from < count; ++lines) {
+        std::size_t end = from + 1;
+        while (end < count && LineWidth(from, end + 1) <= wrapWidth) ++end;
+        if (end < count) {
+            for (std::size_t i = end; i > from + 1; --i) {
+                if (characters_[i - 1].codepoint == ' ') {
+                    end = i;
+                    break;
+                }
+            }
+        }
+        std::size_t next = end;
+        while (next < count && characters_[next].codepoint == ' ') ++next;
+        const int width = LineWidth(from, end);
+        const int x = alignment == Alignment::Center  ? (wrapWidth - width) / 2
+                      : alignment == Alignment::Right ? wrapWidth - width
+                                                      : 0;
+        PlaceLine(from, end, x, lines * lineSkip);
+        from = next;
+    }
+    width_ = wrapWidth;
+    height_ = (lines - 1) * lineSkip + height_;
+    return true;
 }
 
 }  // namespace Engine

@@ -214,15 +214,15 @@ void SdlPainter::DrawText(std::string_view text, const Rect& rect, float fontSiz
     };
     const Color32 tint(color);
     if (target_ != nullptr) {
-        // In memory, a line is composed from cached glyphs: a changing text
-        // is not rendered again.
-        if (const GlyphCache* line = texts_.Line(text, pixelSize, wrap)) {
+        // In memory, text is composed from cached glyphs: a changing text is
+        // not rendered again.
+        if (const GlyphCache* line = texts_.Glyphs(text, pixelSize, wrap, LineAlignmentOf(alignment))) {
             const SDL_Point at = corner(line->width(), line->height());
             SDL_RenderFlush(renderer_);
             for (const GlyphCache::PlacedGlyph& glyph : line->glyphs()) {
                 detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
                                   *glyph.image,
-                                  {static_cast<float>(at.x + glyph.x), static_cast<float>(at.y),
+                                  {static_cast<float>(at.x + glyph.x), static_cast<float>(at.y + glyph.y),
                                    static_cast<float>(glyph.image->width), static_cast<float>(glyph.image->height)},
                                   tint, false);
             }

@@ -73,10 +73,13 @@ TextCache::Text TextCache::Get(std::string_view text, int pixelSize, int wrapWid
     return made;
 }
 
-const GlyphCache* TextCache::Line(std::string_view text, int pixelSize, int wrapWidth) {
+const GlyphCache* TextCache::Glyphs(std::string_view text, int pixelSize, int wrapWidth, LineAlignment alignment) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     TTF_Font* font = Font(pixelSize);
-    if (font == nullptr || !glyphs_.LayOut(font, pixelSize, text, wrapWidth)) return nullptr;
+    const GlyphCache::Alignment aligned = alignment == LineAlignment::Center  ? GlyphCache::Alignment::Center
+                                          : alignment == LineAlignment::Right ? GlyphCache::Alignment::Right
+                                                                              : GlyphCache::Alignment::Left;
+    if (font == nullptr || !glyphs_.LayOut(font, pixelSize, text, wrapWidth, aligned)) return nullptr;
     return &glyphs_;
 }
 

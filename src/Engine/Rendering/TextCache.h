@@ -16,7 +16,7 @@ namespace Engine {
 
 // Text drawn in the UI font: fonts opened per pixel size and rendered lines
 // kept as white textures (tinted when drawn), released when unused for a
-// while, or single lines laid out from cached glyphs for drawing straight
+// while, or laid out from cached glyphs for drawing straight
 // into memory. A missing font is reported once; text then draws as nothing.
 class TextCache {
 public:
@@ -36,10 +36,9 @@ public:
     // `text` rendered at `pixelSize`, wrapped at `wrapWidth` pixels (0: no
     // wrapping) with its lines aligned as given.
     Text Get(std::string_view text, int pixelSize, int wrapWidth, LineAlignment alignment);
-    // `text` laid out as one line of cached glyphs at `pixelSize`, or nullptr
-    // when it does not fit in `wrapWidth` (above 0) or cannot be drawn from
-    // glyphs alone; valid until the next call.
-    const GlyphCache* Line(std::string_view text, int pixelSize, int wrapWidth);
+    // `text` laid out from cached glyphs as Get would render it, or nullptr
+    // when it cannot be drawn from glyphs alone; valid until the next call.
+    const GlyphCache* Glyphs(std::string_view text, int pixelSize, int wrapWidth, LineAlignment alignment);
     // The size in pixels of one line of text.
     Vector2 Measure(std::string_view text, int pixelSize);
     void EndFrame();

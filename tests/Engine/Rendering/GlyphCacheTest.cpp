@@ -37,7 +37,8 @@ std::vector<int> Compose(const Engine::GlyphCache& line) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(line.height()));
     for (const auto& glyph : line.glyphs()) {
         Engine::detail::BlitImage(pixels.data(), pitch, line.width(), line.height(), *glyph.image,
-                                  {static_cast<float>(glyph.x), 0, static_cast<float>(glyph.image->width),
+                                  {static_cast<float>(glyph.x), static_cast<float>(glyph.y),
+                                   static_cast<float>(glyph.image->width),
                                    static_cast<float>(glyph.image->height)},
                                   Engine::Color32(255, 255, 255, 255), false);
     }
@@ -54,76 +55,111 @@ struct Ink {
     long total = 0;
 };
 
-Ink InkOf(const std::vector<int>& alpha, int width) {
-    Ink ink;
+// The ink of each line (a band of `lineSkip` rows).
+std::vector<Ink> InkOf(const std::vector<int>& alpha, int width, int lineSkip) {
+    std::vector<Ink> lines;
     for (std::size_t i = 0; i < alpha.size(); ++i) {
-        if (alpha[i] == 0) continue;
         const int x = static_cast<int>(i) % width;
         const int y = static_cast<int>(i) / width;
+        const auto line = static_cast<std::size_t>(y / lineSkip);
+        if (lines.size() <= line) lines.resize(line + 1);
+        if (alpha[i] == 0) continue;
+        Ink& ink = lines[line];
         ink.left = std::min(ink.left, x);
         ink.right = std::max(ink.right, x);
         ink.top = std::min(ink.top, y);
         ink.bottom = std::max(ink.bottom, y);
         ink.total += alpha[i];
     }
-    return ink;
+    return lines;
 }
 
-// A line composed from cached glyphs looks like the line the font library
-// renders itself: the same height, the width and the ink's edges within a
-// pixel for short lines such as counters and titles (it places glyphs at
-// fractional advances, whole ones drift by about a pixel in eight glyphs), the
-// same amount of ink;
-// ink left of the pen (j) included.
-TEST_F(GlyphCacheTest, ALineOfGlyphsLooksLikeTheLineTheFontLibraryRenders) {
-    for (const std::string text : {"12", "0/4", "Level 2", "AV To", "jaw", "1999", "Balls left: 1999"}) {
-        SCOPED_TRACE(text);
-        ASSERT_TRUE(glyphs_.LayOut(font_, kPixelSize, text, 0));
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
-        ASSERT_NE(rendered, nullptr);
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        ASSERT_NE(surface, nullptr);
-        std::vector<int> expected;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                     y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) expected.push_back(static_cast<int>(row[x] >> 24));
+// The alpha of each pixel of a surface the font library rendered.
+std::vector<int> AlphaOf(SDL_Surface* rendered) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    std::vector<int> alpha;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) alpha.push_back(static_cast<int>(row[x] >> 24));
+    }
+    SDL_FreeSurface(surface);
+    return alpha;
+}
+
+// Text composed from cached glyphs looks like the text the font library
+// renders itself: the same size (within a pixel for one line: the library's
+// own lines measure fractional advances), the ink's edges within a pixel, the
+// same amount of ink; ink left of the pen (j), a long line, and text wrapped
+// at spaces or, for a word wider than the wrap width, between characters,
+// with each alignment.
+TEST_F(GlyphCacheTest, TextOfGlyphsLooksLikeTheTextTheFontLibraryRenders) {
+    using Alignment = Engine::GlyphCache::Alignment;
+    struct Case {
+        std::string text;
+        int wrapWidth;
+        Alignment alignment;
+    };
+    const Case cases[] = {
+        {"12", 0, Alignment::Left},          {"0/4", 0, Alignment::Left},
+        {"Level 2", 0, Alignment::Left},     {"AV To", 0, Alignment::Left},
+        {"jaw", 0, Alignment::Left},         {"Balls left: 1999", 0, Alignment::Left},
+        {"1999", 90, Alignment::Left},       {"1999", 90, Alignment::Center},
+        {"19999", 90, Alignment::Right},     {"ab cdefgh", 140, Alignment::Center},
+        {"Level 2 of 37", 140, Alignment::Right},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.text + " wrapped at " + std::to_string(item.wrapWidth));
+        ASSERT_TRUE(glyphs_.LayOut(font_, kPixelSize, item.text, item.wrapWidth, item.alignment));
+        SDL_Surface* rendered = nullptr;
+        if (item.wrapWidth == 0) {
+            rendered = TTF_RenderUTF8_Blended(font_, item.text.c_str(), SDL_Color{255, 255, 255, 255});
+        } else {
+            TTF_SetFontWrappedAlign(font_, item.alignment == Alignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                           : item.alignment == Alignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                : TTF_WRAPPED_ALIGN_LEFT);
+            rendered = TTF_RenderUTF8_Blended_Wrapped(font_, item.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      static_cast<Uint32>(item.wrapWidth));
         }
-        const Ink want = InkOf(expected, surface->w);
-        EXPECT_EQ(glyphs_.height(), surface->h);
-        EXPECT_NEAR(glyphs_.width(), surface->w, 1);
-        SDL_FreeSurface(surface);
-        const Ink got = InkOf(Compose(glyphs_), glyphs_.width());
-        EXPECT_NEAR(got.left, want.left, 1);
-        EXPECT_NEAR(got.right, want.right, 1);
-        EXPECT_EQ(got.top, want.top);
-        EXPECT_EQ(got.bottom, want.bottom);
-        EXPECT_NEAR(static_cast<double>(got.total), static_cast<double>(want.total), 0.03 * static_cast<double>(want.total));
+        ASSERT_NE(rendered, nullptr);
+        const int width = rendered->w;
+        const int height = rendered->h;
+        const int lineSkip = TTF_FontLineSkip(font_);
+        const std::vector<Ink> want = InkOf(AlphaOf(rendered), width, lineSkip);
+        EXPECT_EQ(glyphs_.height(), height);
+        EXPECT_NEAR(glyphs_.width(), width, 1);
+        const std::vector<Ink> got = InkOf(Compose(glyphs_), glyphs_.width(), lineSkip);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t line = 0; line < got.size(); ++line) {
+            SCOPED_TRACE("line " + std::to_string(line));
+            EXPECT_NEAR(got[line].left, want[line].left, 1);
+            EXPECT_NEAR(got[line].right, want[line].right, 1);
+            EXPECT_EQ(got[line].top, want[line].top);
+            EXPECT_EQ(got[line].bottom, want[line].bottom);
+            EXPECT_NEAR(static_cast<double>(got[line].total), static_cast<double>(want[line].total),
+                        0.03 * static_cast<double>(want[line].total));
+        }
     }
 }
 
-TEST_F(GlyphCacheTest, LinesThatGlyphsAloneCannotDrawAreRefused) {
+TEST_F(GlyphCacheTest, TextThatGlyphsAloneCannotDrawIsRefused) {
     struct Case {
         const char* name;
         std::string text;
-        int wrapWidth;
     };
     const Case cases[] = {
-        {"a line break", "1\n2", 0},
-        {"a tab", "1\t2", 0},
-        {"a stray continuation byte", "1\x80", 0},
-        {"a sequence cut short", "1\xC3", 0},
-        {"an overlong encoding", "\xC0\xAF", 0},
-        {"a surrogate", "\xED\xA0\x80", 0},
-        {"wider than the wrap width", "Level 2", 40},
-        {"a word wider than the wrap width", "1999", 40},
-        {"an accent above the font's line", "\xC3\x9C", 0},
+        {"a line break", "1\n2"},
+        {"a tab", "1\t2"},
+        {"a stray continuation byte", "1\x80"},
+        {"a sequence cut short", "1\xC3"},
+        {"an overlong encoding", "\xC0\xAF"},
+        {"a surrogate", "\xED\xA0\x80"},
+        {"an accent above the font's line", "\xC3\x9C"},
     };
     for (const Case& item : cases) {
-        EXPECT_FALSE(glyphs_.LayOut(font_, kPixelSize, item.text, item.wrapWidth)) << item.name;
+        EXPECT_FALSE(glyphs_.LayOut(font_, kPixelSize, item.text, 0, Engine::GlyphCache::Alignment::Left)) << item.name;
     }
-    EXPECT_TRUE(glyphs_.LayOut(font_, kPixelSize, "Level 2", 1000));
 }
 
 }  // namespace
