@@ -150,16 +150,20 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
         SDL_RenderFillRectF(renderer_, &target);
         return true;
     }
+    if (target_ != nullptr) {
+        // Straight into memory: no texture is needed, so none is made (nor
+        // made again for an image that comes back after a while).
+        const auto pixelCount = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
+        if (image->width <= 0 || image->height <= 0 || image->pixels.size() != pixelCount) return true;
+        SDL_RenderFlush(renderer_);
+        detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h, *image,
+                          {target.x, target.y, target.w, target.h}, Color32(color), image->Opaque() && tint.a == 255);
+        return true;
+    }
     // The cache also knows whether the image is opaque.
     bool opaque = false;
     SDL_Texture* texture = textures_.Get(*image, &opaque);
     if (texture == nullptr) return true;
-    if (target_ != nullptr) {
-        SDL_RenderFlush(renderer_);
-        detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h, *image,
-                          {target.x, target.y, target.w, target.h}, Color32(color), opaque && tint.a == 255);
-        return true;
-    }
     SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
