@@ -11,7 +11,9 @@
 #include "Core/Rubber/RubberBand.h"
 #include "Core/ShippedContent.h"
 #include "Core/UI/BallsCollectedIndicator.h"
+#include "Core/UI/BallLaunchButton.h"
 #include "Core/UI/BallsLeftIndicator.h"
+#include "Core/UI/HintButton.h"
 #include "Core/UI/StarsIndicatorDynamic.h"
 #include "Engine/Content/ContentDatabase.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -178,6 +180,40 @@ TEST_F(PlayRectangleTest, NoPinOfALevelAfterTheTutorialsHidesBehindTheHudsCounte
                     const float dy = std::max({box.first.y - centre.y, 0.0f, centre.y - box.second.y});
                     EXPECT_GT(dx * dx + dy * dy, radius * radius) << pin->sceneObject().name() << " behind " << what;
                 }
+            }
+        }
+    }
+}
+
+TEST_F(PlayRectangleTest, TheCollectedBallsCounterKeepsClearOfTheHudsButtonsOnPortraitScreens) {
+    struct Case {
+        int width, height;
+    };
+    const int levels = LoadLevel(0).LevelCount();
+    for (const Case c : {Case{540, 960}, Case{540, 1170}, Case{1080, 2400}, Case{768, 1024}}) {
+        for (int number = 0; number < levels; ++number) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", level " + std::to_string(number + 1));
+            RestartEngine();
+            Engine::Screen::SetSize(c.width, c.height);
+            LoadLevel(number);
+            Tick();
+            const auto counters = Engine::FindObjectsOfType<Core::UI::BallsCollectedIndicator>();
+            ASSERT_EQ(counters.size(), 1u);
+            const auto [low, high] = ScreenBox(*counters.front());
+            EXPECT_GE(low.x, 0.0f);
+            EXPECT_GE(low.y, 0.0f);
+            EXPECT_LE(high.x, static_cast<float>(c.width));
+            const auto hint = Engine::FindObjectsOfType<Core::UI::HintButton>(true);
+            const auto fire = Engine::FindObjectsOfType<Core::UI::BallLaunchButton>();
+            ASSERT_EQ(hint.size(), 1u);
+            ASSERT_EQ(fire.size(), 1u);
+            const std::pair<const Engine::Component*, const char*> buttons[] = {{hint.front(), "hint button"},
+                                                                                {fire.front(), "Fire button"}};
+            for (const auto& [button, name] : buttons) {
+                const auto [buttonLow, buttonHigh] = ScreenBox(*button);
+                const bool apart = high.x <= buttonLow.x || buttonHigh.x <= low.x || high.y <= buttonLow.y ||
+                                   buttonHigh.y <= low.y;
+                EXPECT_TRUE(apart) << "the counter covers the " << name;
             }
         }
     }

@@ -401,8 +401,12 @@ TEST_F(HudScreensTest, WorldAnchoredCountersFollowTheirObjectsAfterAResize) {
         Engine::Camera::main()->WorldToScreenPoint(binTransform.position() - binTransform.forward());
     const Engine::Vector3 after = Hud("BallsCollected").transform().position();
     EXPECT_GT((after - before).magnitude(), 10.0f);
-    EXPECT_NEAR(after.x, screen.x, 0.5f);
-    EXPECT_NEAR(after.y, screen.y - 100, 0.5f) << "with its authored offset below the bin";
+    // Below the bin, or at one of the other authored places where that is not clear.
+    const Engine::Vector3 placements[] = {{0, -100, 0}, {170, 0, 0}, {-170, 0, 0}, {0, 280, 0}, {170, 100, 0}, {-170, 100, 0}};
+    const Engine::Vector3 offset{after.x - screen.x, after.y - screen.y, 0};
+    EXPECT_TRUE(std::any_of(std::begin(placements), std::end(placements),
+                            [&](const Engine::Vector3& placement) { return (offset - placement).magnitude() < 0.5f; }))
+        << "at an authored offset from the bin: " << offset.x << ", " << offset.y;
 }
 
 }  // namespace
