@@ -1,5 +1,7 @@
 #include "Engine/Core/ObjectCloner.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -19,16 +21,18 @@ void CopyRegisteredFields(Component& destination, const Component& source) {
 
 class Remapper final : public RefVisitor {
 public:
-    explicit Remapper(const std::unordered_map<const EngineObject*, EngineObject*>& copies) : copies_(copies) {}
+    // `copies`: sorted by original.
+    explicit Remapper(const std::vector<std::pair<const EngineObject*, EngineObject*>>& copies) : copies_(copies) {}
     void Visit(const FieldType& refType, void* ref) override {
         EngineObject* target = refType.getRef(ref);
         if (target == nullptr) return;
-        auto found = copies_.find(target);
-        if (found != copies_.end()) refType.setRef(ref, found->second);
+        auto found = std::lower_bound(copies_.begin(), copies_.end(), target,
+                                      [](const auto& entry, const EngineObject* key) { return entry.first < key; });
+        if (found != copies_.end() && found->first == target) refType.setRef(ref, found->second);
     }
 
 private:
-    const std::unordered_map<const EngineObject*, EngineObject*>& copies_;
+    const std::vector<std::pair<const EngineObject*, EngineObject*>>& copies_;
 };
 
 }  // namespace
@@ -53,10 +57,10 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
     } else {
         Current().AdoptSceneObject(std::move(made));
     }
-    copies_[&source] = copy;
+    copies_.emplace_back(&source, copy);
 
     CopyRegisteredFields(copy->transform(), source.transform());
-    copies_[&source.transform()] = &copy->transform();
+    copies_.emplace_back(&source.transform(), &copy->transform());
     components_.emplace_back(&source.transform(), &copy->transform());
     for (std::size_t i = 1; i < source.components_.size(); ++i) {
         const Component& original = *source.components_[i];
@@ -65,7 +69,7 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
             behaviour->enabled_ = static_cast<const Behaviour&>(original).enabled();
         }
         CopyRegisteredFields(component, original);
-        copies_[&original] = &component;
+        copies_.emplace_back(&original, &component);
         components_.emplace_back(&original, &component);
     }
     if (parent != nullptr) copy->transform().SetParent(&parent->transform(), false);
@@ -74,6 +78,7 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
 }
 
 void ObjectCloner::RemapReferences() {
+    std::sort(copies_.begin(), copies_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Remapper remapper(copies_);
     for (auto& [original, copy] : components_) {
         for (const Type* type = &copy->GetType(); type != nullptr; type = type->BaseType()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,7 +32,10 @@ private:
     void RemapReferences();
 
     ObjectTemplate* destination_;
-    std::unordered_map<const EngineObject*, EngineObject*> copies_;
+    // Each copied object by its original: appended while copying, sorted
+    // once for the lookups of the remapping (cheaper than a hash map's node
+    // per object).
+    std::vector<std::pair<const EngineObject*, EngineObject*>> copies_;
     std::vector<std::pair<const Component*, Component*>> components_;
     std::vector<SceneObject*> roots_;
 };
