@@ -17,7 +17,7 @@ namespace Engine {
 void ParticleSystem::Awake() {
     particles_.reserve(static_cast<std::size_t>(std::max(maxParticles_, 0)));
     // One draw from the game's generator, so runs with one seed repeat.
-    random_.Seed(static_cast<std::uint32_t>(Current().random().NextInt(0, 1 << 30)));
+    random_.emplace(static_cast<std::uint32_t>(Current().random().NextInt(0, 1 << 30)));
 }
 
 void ParticleSystem::OnEnable() {
@@ -53,10 +53,11 @@ void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform().position();
     const Quaternion rotation = transform().rotation();
     const float spread = Mathf::Clamp(spreadAngle_, 0.0f, 180.0f) * Mathf::Deg2Rad;
+    if (!random_) random_.emplace();  // emitted before it woke: the unseeded generator
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles_; ++i) {
         // A direction in the cone, spread evenly over its cap.
-        const float tilt = spread * std::sqrt(random_.NextValue());
-        const float turn = 2 * Mathf::PI * random_.NextValue();
+        const float tilt = spread * std::sqrt(random_->NextValue());
+        const float turn = 2 * Mathf::PI * random_->NextValue();
         const Vector3 local{std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn), std::cos(tilt)};
         particles_.push_back({origin, rotation * local * startSpeed_, 0, std::max(startLifetime_, 1e-3f)});
     }

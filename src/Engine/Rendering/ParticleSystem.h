@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Random.h"
@@ -89,7 +90,9 @@ private:
     ParticleSystemStopAction stopAction_ = ParticleSystemStopAction::None;
 
     std::vector<Particle> particles_;
-    Random random_;
+    // Made and seeded on Awake: a generator's state costs as much to make as
+    // to seed, and many systems are made at once when a level is built.
+    std::optional<Random> random_;
     bool playing_ = false;
     bool emitting_ = false;
     float cycleTime_ = 0;
