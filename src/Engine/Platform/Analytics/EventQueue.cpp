@@ -119,6 +119,16 @@ void EventQueue::Checkpoint() {
     if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
         Fail("cannot checkpoint");
     }
+    // The first write to an emptied log writes its header and syncs it. That first write is made
+    // here, on this connection's thread, rather than by the game's next event on the main thread.
+    // (The file's user version, unused otherwise, counts these writes.)
+    long long next = 0;
+    {
+        Statement version(database_.get(), "PRAGMA user_version");
+        if (!version.ok() || sqlite3_step(version.get()) != SQLITE_ROW) Fail("cannot read the user version");
+        next = (sqlite3_column_int64(version.get(), 0) + 1) % 0x7fffffff;
+    }
+    Execute(("PRAGMA user_version = " + std::to_string(next)).c_str());
 }
 
 }  // namespace Engine::Analytics
