@@ -13,6 +13,7 @@
 #include "Engine/Physics/BulletMath.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/HingeJoint.h"
+#include "Engine/Reflection/TypeOf.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Platform/Log.h"
@@ -68,9 +69,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.world_ = this;
     body.syncedVersion_ = transform.worldVersion();
     ApplyMode(body);
-    for (Collider* collider : colliders_) {
-        if (FindBodyFor(*collider) != collider->body_) Rebind(*collider);
-    }
+    RebindSubtree(transform);
     for (HingeJoint* joint : joints_) TryConnect(*joint);
 }
 
@@ -88,9 +87,19 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     body.world_ = nullptr;
     body.movePosition_.reset();
     body.moveRotation_.reset();
-    for (Collider* collider : colliders_) {
-        if (collider->body_ == &body) Rebind(*collider);
+    RebindSubtree(body.transform());
+}
+
+// Only the colliders at or below a body's object can belong to it, so a body
+// that comes or goes rebinds those and leaves the rest of the world alone.
+void PhysicsWorld::RebindSubtree(const Transform& root) {
+    for (const auto& component : root.sceneObject().components()) {
+        auto* collider = ObjectAs<Collider>(component.get());
+        if (collider != nullptr && collider->world_ == this && FindBodyFor(*collider) != collider->body_) {
+            Rebind(*collider);
+        }
     }
+    for (const Transform* child : root.children()) RebindSubtree(*child);
 }
 
 // Bullet files kinematic and simulated bodies in different broadphase groups,

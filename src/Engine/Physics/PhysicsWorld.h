@@ -78,6 +78,8 @@ private:
     void Reshape(Collider& collider);
     // After a change of what the collider is (trigger or solid) or of the body
     // it belongs to: takes it out of both worlds and puts it back.
+    // Rebinds every collider of this world at or below `root` whose body changed.
+    void RebindSubtree(const Transform& root);
     void Rebind(Collider& collider);
     void Insert(Collider& collider);
     void Withdraw(Collider& collider);
