@@ -61,14 +61,24 @@ Engine::Rect ScreenRectOf(const Engine::RectTransform& rect) {
 void BallsCollectedIndicator::Place() {
     const Engine::Transform& bin = _ballBin->transform();
     const Engine::Vector3 anchor = bin.position() - bin.forward();
-    auto* self = dynamic_cast<Engine::RectTransform*>(&transform());
-    PlaceAtScreenPointOf(transform(), *_camera, anchor, _uiDelta);
-    if (self == nullptr || IsClear(ScreenRectOf(*self))) return;
-    for (const Engine::Vector3& offset : _otherPlacements) {
-        PlaceAtScreenPointOf(transform(), *_camera, anchor, offset);
-        if (IsClear(ScreenRectOf(*self))) return;
+    Engine::Vector3 chosen = _uiDelta;
+    if (const auto* self = dynamic_cast<const Engine::RectTransform*>(&transform())) {
+        // The rectangle each placement would give, found by moving the current
+        // one, so that the counter is moved at most once per frame.
+        const Engine::Rect current = ScreenRectOf(*self);
+        const Engine::Vector3 screen = _camera->WorldToScreenPoint(anchor);
+        const Engine::Vector3 at = transform().position();
+        const auto rectAt = [&](const Engine::Vector3& offset) {
+            return Engine::Rect{current.x + screen.x + offset.x - at.x, current.y + screen.y + offset.y - at.y,
+                                current.width, current.height};
+        };
+        if (!IsClear(rectAt(_uiDelta))) {
+            const auto clear = std::find_if(_otherPlacements.begin(), _otherPlacements.end(),
+                                            [&](const Engine::Vector3& offset) { return IsClear(rectAt(offset)); });
+            if (clear != _otherPlacements.end()) chosen = *clear;
+        }
     }
-    PlaceAtScreenPointOf(transform(), *_camera, anchor, _uiDelta);
+    PlaceAtScreenPointOf(transform(), *_camera, anchor, chosen);
 }
 
 bool BallsCollectedIndicator::IsClear(const Engine::Rect& placed) const {
