@@ -26,17 +26,19 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
            std::strstr(name, "Software") != nullptr;
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
+// The window's renderer, and whether it draws on a GPU.
+std::pair<SDL_Renderer*, bool> MakeRenderer(SDL_Window* window) {
     if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) {
-        if (!OnSoftwareOpenGl(accelerated)) return accelerated;
+        if (!OnSoftwareOpenGl(accelerated)) return {accelerated, true};
         SDL_DestroyRenderer(accelerated);
     }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return {SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), false};
 }
 
 }  // namespace
 
-WindowBackend::WindowBackend(const std::string& title, int width, int height, int supersampling)
+WindowBackend::WindowBackend(const std::string& title, int width, int height, WindowDrawing drawing,
+                             int supersampling)
     : supersampling_(supersampling) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Window: SDL cannot start its video: ") + SDL_GetError());
@@ -51,17 +53,17 @@ WindowBackend::WindowBackend(const std::string& title, int width, int height, in
         throw std::runtime_error("Window: cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
                                  " window: " + error);
     }
-    renderer_ = MakeRenderer(window_);
+    const auto [renderer, accelerated] = MakeRenderer(window_);
+    renderer_ = renderer;
     if (renderer_ == nullptr) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Window: cannot make a renderer for the window: " + error);
     }
+    onGpu_ = accelerated && drawing == WindowDrawing::Fastest && SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     const auto [pixelWidth, pixelHeight] = PixelSize();
-    canvas_ = std::make_unique<SoftwareCanvas>(pixelWidth > 0 ? pixelWidth : width,
-                                               pixelHeight > 0 ? pixelHeight : height, supersampling);
-    MakeTexture();
+    MakeCanvas(pixelWidth > 0 ? pixelWidth : width, pixelHeight > 0 ? pixelHeight : height);
 }
 
 std::pair<int, int> WindowBackend::PixelSize() const {
@@ -73,19 +75,43 @@ std::pair<int, int> WindowBackend::PixelSize() const {
 
 WindowBackend::~WindowBackend() {
     canvas_.reset();
+    gpuCanvas_.reset();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void WindowBackend::MakeTexture() {
+void WindowBackend::MakeCanvas(int width, int height) {
+    // The old canvas goes first: its textures belong to the same renderer.
+    canvas_.reset();
+    gpuCanvas_.reset();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, canvas_->width(),
-                                 canvas_->height());
+    texture_ = nullptr;
+    width_ = width;
+    height_ = height;
+    if (onGpu_) {
+        try {
+            gpuCanvas_ = std::make_unique<AcceleratedCanvas>(renderer_, width, height, supersampling_);
+            return;
+        } catch (const std::runtime_error&) {
+            onGpu_ = false;  // the GPU cannot draw into a texture: the software canvas draws instead
+        }
+    }
+    canvas_ = std::make_unique<SoftwareCanvas>(width, height, supersampling_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
+
+Painter& WindowBackend::BeginFrame(const Color& background) {
+    return gpuCanvas_ ? gpuCanvas_->Begin(background) : canvas_->Begin(background);
 }
 
 void WindowBackend::EndFrame() {
+    if (gpuCanvas_) {
+        gpuCanvas_->Finish();
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     canvas_->Finish();
     if (texture_ == nullptr) return;
     const Image2D& picture = canvas_->frame();
@@ -95,9 +121,8 @@ void WindowBackend::EndFrame() {
 }
 
 void WindowBackend::Resize(int width, int height) {
-    if (width < 1 || height < 1 || (width == canvas_->width() && height == canvas_->height())) return;
-    canvas_ = std::make_unique<SoftwareCanvas>(width, height, supersampling_);
-    MakeTexture();
+    if (width < 1 || height < 1 || (width == width_ && height == height_)) return;
+    MakeCanvas(width, height);
     Screen::SetSize(width, height);
 }
 
@@ -112,8 +137,8 @@ bool WindowBackend::PumpEvents(PointerQueue& pointers) {
 }
 
 void WindowBackend::Handle(const SDL_Event& event, PointerQueue& pointers) {
-    const auto height = static_cast<float>(canvas_->height());
-    const auto width = static_cast<float>(canvas_->width());
+    const auto height = static_cast<float>(height_);
+    const auto width = static_cast<float>(width_);
     // SDL counts rows from the top, in the window's points; pointer events
     // from the bottom, in the canvas's pixels.
     int pointsWide = 0;
@@ -131,6 +156,11 @@ void WindowBackend::Handle(const SDL_Event& event, PointerQueue& pointers) {
             const auto [pixelWidth, pixelHeight] = PixelSize();
             Resize(pixelWidth, pixelHeight);
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The renderer lost its textures (a driver reset): they are made again.
+        MakeCanvas(width_, height_);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
