@@ -31,15 +31,6 @@ constexpr bool kReportsInWindow = true;
 constexpr bool kReportsInWindow = false;
 #endif
 
-// A browser page shows the software canvas's frames, the same picture as the
-// native game's; a desktop window draws on the GPU when it has one, unless
-// the run keeps a screenshot.
-#ifdef __EMSCRIPTEN__
-constexpr bool kWindowOnGpu = false;
-#else
-constexpr bool kWindowOnGpu = true;
-#endif
-
 }  // namespace
 
 Engine::RuntimeOptions Session::RuntimeOptionsOf(const Options& options) {
@@ -134,9 +125,11 @@ void Session::SetUpBackends() {
         renderSystem_.SetBackend(std::make_unique<Engine::OffscreenBackend>(width, height));
         renderSystem_.SetDrawEveryFrame(false);
     } else {
-        const bool keepFrames = !kWindowOnGpu || options_.screenshot.has_value();
-        renderSystem_.SetBackend(std::make_unique<Engine::WindowBackend>(
-            "Elastica", width, height, keepFrames ? Engine::WindowDrawing::KeepFrames : Engine::WindowDrawing::Fastest));
+        // A window draws on the GPU when it has one, unless the run keeps a
+        // screenshot (the software canvas's picture, as offscreen).
+        const Engine::WindowDrawing drawing =
+            options_.screenshot ? Engine::WindowDrawing::KeepFrames : Engine::WindowDrawing::Fastest;
+        renderSystem_.SetBackend(std::make_unique<Engine::WindowBackend>("Elastica", width, height, drawing));
         runtime_.GetSubsystem<Engine::AudioSystem>().OpenDevice();
     }
     if (options_.safeArea) Engine::Screen::SetSafeArea(*options_.safeArea);
