@@ -217,21 +217,29 @@ void SdlPainter::DrawText(std::string_view text, const Rect& rect, float fontSiz
         return SDL_Point{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
     };
     const Color32 tint(color);
-    if (target_ != nullptr) {
-        // In memory, text is composed from cached glyphs: a changing text is
-        // not rendered again.
-        if (const GlyphCache* line = texts_.Glyphs(text, pixelSize, wrap, LineAlignmentOf(alignment))) {
-            const SDL_Point at = corner(line->width(), line->height());
-            SDL_RenderFlush(renderer_);
-            for (const GlyphCache::PlacedGlyph& glyph : line->glyphs()) {
+    // Text is composed from cached glyphs (in memory, or as the glyphs'
+    // textures): a changing text is not rendered again.
+    if (const GlyphCache* line = texts_.Glyphs(text, pixelSize, wrap, LineAlignmentOf(alignment))) {
+        const SDL_Point at = corner(line->width(), line->height());
+        if (target_ != nullptr) SDL_RenderFlush(renderer_);
+        for (const GlyphCache::PlacedGlyph& glyph : line->glyphs()) {
+            const SDL_Rect place{at.x + glyph.x, at.y + glyph.y, glyph.image->width, glyph.image->height};
+            if (target_ != nullptr) {
                 detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
                                   *glyph.image,
-                                  {static_cast<float>(at.x + glyph.x), static_cast<float>(at.y + glyph.y),
-                                   static_cast<float>(glyph.image->width), static_cast<float>(glyph.image->height)},
+                                  {static_cast<float>(place.x), static_cast<float>(place.y),
+                                   static_cast<float>(place.w), static_cast<float>(place.h)},
                                   tint, false);
+                continue;
             }
-            return;
+            SDL_Texture* texture = textures_.Get(*glyph.image);
+            if (texture == nullptr) continue;
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopy(renderer_, texture, nullptr, &place);
         }
+        return;
     }
     const TextCache::Text rendered = texts_.Get(text, pixelSize, wrap, LineAlignmentOf(alignment));
     if (rendered.texture == nullptr) return;
