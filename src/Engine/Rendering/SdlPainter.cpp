@@ -80,11 +80,13 @@ void SdlPainter::RasterizeTriangles(std::span<const PaintVertex> vertices, std::
     detail::TriangleRasterizer raster(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w,
                                       target_->h);
     const auto height = static_cast<float>(height_);
+    // Channels clamped to 0..255 but not rounded: the rasterizer rounds
+    // each pixel once.
+    auto channel = [](float value) { return std::clamp(value * 255.0f, 0.0f, 255.0f); };
     auto corner = [&](int index) {
         const PaintVertex& v = vertices[static_cast<std::size_t>(index)];
-        const Color32 c(v.color);
-        return detail::RasterVertex{v.position.x * scale_, (height - v.position.y) * scale_, static_cast<float>(c.r),
-                                    static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)};
+        return detail::RasterVertex{v.position.x * scale_, (height - v.position.y) * scale_, channel(v.color.r),
+                                    channel(v.color.g), channel(v.color.b), channel(v.color.a)};
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         raster.Fill(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]));
@@ -136,7 +138,15 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
             side = &v.color;
         }
         const int rows = std::max(1, static_cast<int>(std::lround(target.h)));
-        SDL_Texture* texture = textures_.Get(Gradient(*bottomColor, *topColor, rows));
+        const Image2D& gradient = Gradient(*bottomColor, *topColor, rows);
+        if (target_ != nullptr) {
+            // Straight into memory, a row of one colour at a time.
+            SDL_RenderFlush(renderer_);
+            detail::BlitImage(static_cast<std::uint8_t*>(target_->pixels), target_->pitch, target_->w, target_->h,
+                              gradient, {target.x, target.y, target.w, target.h}, Color32(255, 255, 255, 255), true);
+            return true;
+        }
+        SDL_Texture* texture = textures_.Get(gradient);
         if (texture == nullptr) return true;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);

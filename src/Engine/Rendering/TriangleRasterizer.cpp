@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -13,7 +13,9 @@ namespace Engine::detail {
 namespace {
 
 // The edge from `from` to `to` as E(x, y) = A x + B y + C, positive inside a
-// triangle wound clockwise on screen (y down).
+// triangle wound clockwise on screen (y down). Every coverage test evaluates
+// (A x + B y) + C afresh at the pixel centre, in this order, so that two
+// triangles sharing an edge see exactly opposite values.
 struct Edge {
     float A;
     float B;
@@ -28,13 +30,201 @@ struct Edge {
     bool Covers(float value) const { return value > 0 || (value == 0 && topLeft); }
 };
 
+// A triangle made ready for its rows: the colour at a point is the sum over
+// the corners of the edge value facing the corner times `weighted`.
+struct Setup {
+    Edge edges[3];
+    float weighted[3][4];  // corner colour (r, g, b, a) over twice the area
+    float step[4];         // change of each channel per pixel along x
+    float flat[4];         // the colour when all corners share it
+    bool isFlat;
+    bool opaque;
+
+    // The colour at the centre (cx, cy).
+    void ColourAt(float cx, float cy, float colour[4]) const {
+        if (isFlat) {
+            std::copy(flat, flat + 4, colour);
+            return;
+        }
+        const float e0 = edges[0].At(cx, cy);
+        const float e1 = edges[1].At(cx, cy);
+        const float e2 = edges[2].At(cx, cy);
+        for (int k = 0; k < 4; ++k) colour[k] = e0 * weighted[0][k] + e1 * weighted[1][k] + e2 * weighted[2][k];
+    }
+};
+
 // A pixel index from a coordinate, kept inside [low, high] (coordinates far
 // off the picture must not overflow the conversion).
 int PixelIndex(float value, int low, int high) {
     return static_cast<int>(std::clamp(value, static_cast<float>(low), static_cast<float>(high)));
 }
 
-std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+// The scalar twins of the SIMD steps below (maxps, minps, cvtps with its
+// default rounding), so that both give the same bytes.
+float Larger(float a, float b) { return a > b ? a : b; }
+float Smaller(float a, float b) { return a < b ? a : b; }
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::nearbyint(Smaller(Larger(value, 0.0f), 255.0f)));
+}
+
+// One pixel of colour `colour` (not yet clamped) put over `pixel`.
+void ShadePixel(std::uint8_t* pixel, const float colour[4], bool opaque) {
+    if (opaque) {
+        pixel[0] = Channel(colour[0]);
+        pixel[1] = Channel(colour[1]);
+        pixel[2] = Channel(colour[2]);
+        pixel[3] = 255;
+        return;
+    }
+    const float alpha = Smaller(Larger(colour[3], 0.0f), 255.0f) / 255.0f;
+    const float keep = 1 - alpha;
+    pixel[0] = Channel(colour[0] * alpha + static_cast<float>(pixel[0]) * keep);
+    pixel[1] = Channel(colour[1] * alpha + static_cast<float>(pixel[1]) * keep);
+    pixel[2] = Channel(colour[2] * alpha + static_cast<float>(pixel[2]) * keep);
+    pixel[3] = Channel(colour[3] + static_cast<float>(pixel[3]) * keep);
+}
+
+// The pixels from..hi of a row one at a time: the colour of pixel x is
+// base + (x - origin) * step.
+void FillPixels(std::uint8_t* row, int from, int hi, int origin, float cy, const Setup& s, const float base[4]) {
+    bool seen = false;
+    for (int x = from; x <= hi; ++x) {
+        const float cx = static_cast<float>(x) + 0.5f;
+        const bool inside = s.edges[0].Covers(s.edges[0].At(cx, cy)) && s.edges[1].Covers(s.edges[1].At(cx, cy)) &&
+                            s.edges[2].Covers(s.edges[2].At(cx, cy));
+        if (!inside) {
+            if (seen) return;  // the span is convex: nothing further on is inside
+            continue;
+        }
+        seen = true;
+        const auto offset = static_cast<float>(x - origin);
+        float colour[4];
+        for (int k = 0; k < 4; ++k) colour[k] = base[k] + offset * s.step[k];
+        ShadePixel(row + static_cast<std::ptrdiff_t>(x) * 4, colour, s.opaque);
+    }
+}
+
+#if defined(__SSE2__)
+
+// Lane masks for the sixteen patterns of four covered pixels.
+struct LaneMasks {
+    alignas(16) std::uint32_t words[16][4];
+    constexpr LaneMasks() : words() {
+        for (int m = 0; m < 16; ++m) {
+            for (int lane = 0; lane < 4; ++lane) words[m][lane] = (m >> lane & 1) != 0 ? 0xFFFFFFFFu : 0;
+        }
+    }
+};
+constexpr LaneMasks kLaneMasks;
+
+// Four pixels' channels (not yet clamped) as four RGBA bytes each.
+inline __m128i PackPixels(__m128 r, __m128 g, __m128 b, __m128 a) {
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 full = _mm_set1_ps(255.0f);
+    const __m128i ri = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(r, zero), full));
+    const __m128i gi = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(g, zero), full));
+    const __m128i bi = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(b, zero), full));
+    const __m128i ai = _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(a, zero), full));
+    return _mm_or_si128(_mm_or_si128(ri, _mm_slli_epi32(gi, 8)),
+                        _mm_or_si128(_mm_slli_epi32(bi, 16), _mm_slli_epi32(ai, 24)));
+}
+
+// The pixels lo..hi of a row, four at a time; pixels the four-wide stores
+// cannot reach at the picture's right edge go one at a time.
+void FillRow(std::uint8_t* row, int lo, int hi, int width, float cy, const Setup& s) {
+    float base[4];
+    s.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
+    __m128 edgeA[3];
+    __m128 edgeRest[3];
+    __m128 edgeC[3];
+    for (int e = 0; e < 3; ++e) {
+        edgeA[e] = _mm_set1_ps(s.edges[e].A);
+        edgeRest[e] = _mm_set1_ps(s.edges[e].B * cy);
+        edgeC[e] = _mm_set1_ps(s.edges[e].C);
+    }
+    const __m128 zero = _mm_setzero_ps();
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 baseR = _mm_set1_ps(base[0]);
+    const __m128 baseG = _mm_set1_ps(base[1]);
+    const __m128 baseB = _mm_set1_ps(base[2]);
+    const __m128 baseA = _mm_set1_ps(base[3]);
+    const __m128 stepR = _mm_set1_ps(s.step[0]);
+    const __m128 stepG = _mm_set1_ps(s.step[1]);
+    const __m128 stepB = _mm_set1_ps(s.step[2]);
+    const __m128 stepA = _mm_set1_ps(s.step[3]);
+    const __m128 full = _mm_set1_ps(255.0f);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i flatWord =
+        s.isFlat ? _mm_or_si128(PackPixels(baseR, baseG, baseB, baseA), opaqueAlpha) : _mm_setzero_si128();
+    bool seen = false;
+    int x = lo;
+    for (; x <= hi && x + 4 <= width; x += 4) {
+        const __m128i indices = _mm_add_epi32(_mm_set1_epi32(x), lanes);
+        const __m128 cx = _mm_add_ps(_mm_cvtepi32_ps(indices), half);
+        __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        for (int e = 0; e < 3; ++e) {
+            const __m128 value = _mm_add_ps(_mm_add_ps(_mm_mul_ps(edgeA[e], cx), edgeRest[e]), edgeC[e]);
+            inside = _mm_and_ps(inside, s.edges[e].topLeft ? _mm_cmpge_ps(value, zero) : _mm_cmpgt_ps(value, zero));
+        }
+        int covered = _mm_movemask_ps(inside);
+        if (hi - x < 3) covered &= (1 << (hi - x + 1)) - 1;
+        if (covered == 0) {
+            if (seen) return;  // the span is convex: nothing further on is inside
+            continue;
+        }
+        seen = true;
+        auto* out = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
+        const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMasks.words[covered]));
+        __m128i pixels;
+        if (s.opaque && s.isFlat) {
+            pixels = flatWord;
+        } else {
+            const __m128 offset = _mm_cvtepi32_ps(_mm_sub_epi32(indices, _mm_set1_epi32(lo)));
+            const __m128 r = _mm_add_ps(baseR, _mm_mul_ps(offset, stepR));
+            const __m128 g = _mm_add_ps(baseG, _mm_mul_ps(offset, stepG));
+            const __m128 b = _mm_add_ps(baseB, _mm_mul_ps(offset, stepB));
+            const __m128 a = _mm_add_ps(baseA, _mm_mul_ps(offset, stepA));
+            if (s.opaque) {
+                pixels = _mm_or_si128(PackPixels(r, g, b, zero), opaqueAlpha);
+            } else {
+                const __m128i under = _mm_loadu_si128(out);
+                const __m128 alpha = _mm_div_ps(_mm_min_ps(_mm_max_ps(a, zero), full), full);
+                const __m128 keep = _mm_sub_ps(one, alpha);
+                auto blended = [&](__m128 colour, int shift) {
+                    const __m128 below = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(under, shift), byte));
+                    return _mm_add_ps(_mm_mul_ps(colour, alpha), _mm_mul_ps(below, keep));
+                };
+                const __m128 belowA = _mm_cvtepi32_ps(_mm_srli_epi32(under, 24));
+                pixels = PackPixels(blended(r, 0), blended(g, 8), blended(b, 16),
+                                    _mm_add_ps(a, _mm_mul_ps(belowA, keep)));
+            }
+        }
+        if (covered == 15) {
+            _mm_storeu_si128(out, pixels);
+        } else {
+            const __m128i under = _mm_loadu_si128(out);
+            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mask, pixels), _mm_andnot_si128(mask, under)));
+        }
+    }
+    if (x <= hi) FillPixels(row, x, hi, lo, cy, s, base);
+}
+
+#else
+
+void FillRow(std::uint8_t* row, int lo, int hi, int /*width*/, float cy, const Setup& s) {
+    float base[4];
+    s.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
+    FillPixels(row, lo, hi, lo, cy, s, base);
+}
+
+#endif
+
+// Rows of a triangle at most this wide are searched over the whole bounding
+// box; wider ones first find their span from the edges.
+constexpr int kNarrow = 16;
 
 }  // namespace
 
@@ -46,8 +236,6 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
         std::swap(v[1], v[2]);
         area = -area;
     }
-    // Edge i faces corner i: its value over the area is corner i's weight.
-    const Edge edges[3] = {Edge(*v[1], *v[2]), Edge(*v[2], *v[0]), Edge(*v[0], *v[1])};
     const float left = std::min({a.x, b.x, c.x});
     const float right = std::max({a.x, b.x, c.x});
     const float top = std::min({a.y, b.y, c.y});
@@ -58,89 +246,60 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
     const int y0 = PixelIndex(std::floor(top), 0, height_ - 1);
     const int y1 = PixelIndex(std::ceil(bottom), 0, height_ - 1);
 
-    // Colour and its change per pixel along x, as weighted sums of corners.
-    float channel[4][3];
-    for (int i = 0; i < 3; ++i) {
-        channel[0][i] = v[i]->r / area;
-        channel[1][i] = v[i]->g / area;
-        channel[2][i] = v[i]->b / area;
-        channel[3][i] = v[i]->a / area;
+    // Edge i faces corner i: its value over the area is corner i's weight.
+    Setup s{{Edge(*v[1], *v[2]), Edge(*v[2], *v[0]), Edge(*v[0], *v[1])}, {}, {}, {}, false, false};
+    s.opaque = a.a >= 255 && b.a >= 255 && c.a >= 255;
+    s.isFlat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b && a.a == b.a &&
+               a.a == c.a;
+    if (s.isFlat) {
+        s.flat[0] = a.r;
+        s.flat[1] = a.g;
+        s.flat[2] = a.b;
+        s.flat[3] = a.a;
+    } else {
+        const float inverseArea = 1 / area;
+        for (int i = 0; i < 3; ++i) {
+            const float corner[4] = {v[i]->r, v[i]->g, v[i]->b, v[i]->a};
+            for (int k = 0; k < 4; ++k) s.weighted[i][k] = corner[k] * inverseArea;
+        }
+        for (int k = 0; k < 4; ++k) {
+            s.step[k] = s.edges[0].A * s.weighted[0][k] + s.edges[1].A * s.weighted[1][k] +
+                        s.edges[2].A * s.weighted[2][k];
+        }
     }
-    float step[4];
-    for (int k = 0; k < 4; ++k) {
-        step[k] = edges[0].A * channel[k][0] + edges[1].A * channel[k][1] + edges[2].A * channel[k][2];
+    // For wide rows: where each edge crosses a row, as x = -(B y + C) / A.
+    const bool narrow = x1 - x0 < kNarrow;
+    float inverseA[3] = {0, 0, 0};
+    for (int e = 0; e < 3; ++e) {
+        if (s.edges[e].A != 0) inverseA[e] = 1 / s.edges[e].A;
     }
-    const bool opaque = a.a >= 255 && b.a >= 255 && c.a >= 255;
 
     for (int y = y0; y <= y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
-        // The span of centres inside all three edges on this row.
-        float from = static_cast<float>(x0);
-        float to = static_cast<float>(x1) + 1;
+        int lo = x0;
+        int hi = x1;
         bool empty = false;
-        for (const Edge& edge : edges) {
-            const float rest = edge.B * cy + edge.C;
-            if (edge.A > 0) {
-                from = std::max(from, -rest / edge.A - 0.5f);
-            } else if (edge.A < 0) {
-                to = std::min(to, -rest / edge.A - 0.5f);
-            } else if (!edge.Covers(rest)) {
-                empty = true;
+        if (!narrow) {
+            // An estimate of the span of centres inside, widened by a pixel
+            // on each side: the exact tests in FillRow decide.
+            float from = static_cast<float>(x0);
+            float to = static_cast<float>(x1) + 1;
+            for (int e = 0; e < 3; ++e) {
+                const Edge& edge = s.edges[e];
+                const float rest = edge.B * cy + edge.C;
+                if (edge.A > 0) {
+                    from = std::max(from, -rest * inverseA[e] - 0.5f);
+                } else if (edge.A < 0) {
+                    to = std::min(to, -rest * inverseA[e] - 0.5f);
+                } else if (!edge.Covers(rest)) {
+                    empty = true;
+                }
             }
+            lo = PixelIndex(std::floor(from) - 1, x0, x1 + 1);
+            hi = PixelIndex(std::ceil(to) + 1, x0 - 1, x1);
         }
-        if (empty) continue;
-        // The span is convex: the exact test finds its ends near the
-        // computed ones (edges evaluated afresh at each centre, so that two
-        // triangles sharing an edge see exactly opposite values); every
-        // centre between them is inside.
-        auto covered = [&](int x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            return edges[0].Covers(edges[0].At(cx, cy)) && edges[1].Covers(edges[1].At(cx, cy)) &&
-                   edges[2].Covers(edges[2].At(cx, cy));
-        };
-        int xs = PixelIndex(std::floor(from) - 1, x0, x1 + 1);
-        int xe = PixelIndex(std::ceil(to) + 1, x0 - 1, x1);
-        while (xs <= xe && !covered(xs)) ++xs;
-        while (xe >= xs && !covered(xe)) --xe;
-        if (xs > xe) continue;
-        const float startX = static_cast<float>(xs) + 0.5f;
-        float colour[4];
-        for (int k = 0; k < 4; ++k) {
-            colour[k] = edges[0].At(startX, cy) * channel[k][0] + edges[1].At(startX, cy) * channel[k][1] +
-                        edges[2].At(startX, cy) * channel[k][2];
-        }
-        std::uint8_t* pixel = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + static_cast<std::ptrdiff_t>(xs) * 4;
-#if defined(__SSE2__)
-        if (opaque) {
-            // Four channels at once: rounded, clamped to 0..255 by the packs.
-            __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-            __m128 value = _mm_setr_ps(colour[0], colour[1], colour[2], 0);
-            const __m128 change = _mm_setr_ps(step[0], step[1], step[2], 0);
-            for (int x = xs; x <= xe; ++x, pixel += 4) {
-                const __m128i words = _mm_packs_epi32(_mm_cvtps_epi32(value), _mm_setzero_si128());
-                const int rgba = _mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(words, words), opaqueAlpha));
-                std::memcpy(pixel, &rgba, 4);
-                value = _mm_add_ps(value, change);
-            }
-            continue;
-        }
-#endif
-        for (int x = xs; x <= xe; ++x, pixel += 4) {
-            if (opaque) {
-                pixel[0] = Byte(colour[0]);
-                pixel[1] = Byte(colour[1]);
-                pixel[2] = Byte(colour[2]);
-                pixel[3] = 255;
-            } else {
-                const float alpha = std::clamp(colour[3], 0.0f, 255.0f) / 255.0f;
-                const float keep = 1 - alpha;
-                pixel[0] = Byte(colour[0] * alpha + pixel[0] * keep);
-                pixel[1] = Byte(colour[1] * alpha + pixel[1] * keep);
-                pixel[2] = Byte(colour[2] * alpha + pixel[2] * keep);
-                pixel[3] = Byte(colour[3] + pixel[3] * keep);
-            }
-            for (int k = 0; k < 4; ++k) colour[k] += step[k];
-        }
+        if (empty || lo > hi) continue;
+        FillRow(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, lo, hi, width_, cy, s);
     }
 }
 
