@@ -8,15 +8,14 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/Reflection/TypeOf.h"
 
 namespace Engine {
 
 namespace {
 
 void CopyRegisteredFields(Component& destination, const Component& source) {
-    for (const Type* type = &source.GetType(); type != nullptr; type = type->BaseType()) {
-        for (const FieldInfo& field : type->Fields()) field.CopyValue(destination, source);
-    }
+    source.GetType().FieldPlanOf(source).CopyValues(destination, source);
 }
 
 class Remapper final : public RefVisitor {
@@ -59,13 +58,14 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
     }
     copies_.emplace_back(&source, copy);
 
+    copy->components_.reserve(source.components_.size());
     CopyRegisteredFields(copy->transform(), source.transform());
     copies_.emplace_back(&source.transform(), &copy->transform());
     components_.emplace_back(&source.transform(), &copy->transform());
     for (std::size_t i = 1; i < source.components_.size(); ++i) {
         const Component& original = *source.components_[i];
         Component& component = copy->AddComponent(original.GetType());
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (auto* behaviour = ObjectAs<Behaviour>(&component)) {
             behaviour->enabled_ = static_cast<const Behaviour&>(original).enabled();
         }
         CopyRegisteredFields(component, original);
@@ -80,14 +80,7 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
 void ObjectCloner::RemapReferences() {
     std::sort(copies_.begin(), copies_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Remapper remapper(copies_);
-    for (auto& [original, copy] : components_) {
-        for (const Type* type = &copy->GetType(); type != nullptr; type = type->BaseType()) {
-            for (const FieldInfo& field : type->Fields()) {
-                const FieldType& fieldType = field.GetFieldType();
-                if (fieldType.visitRefs != nullptr) fieldType.visitRefs(field.AddressIn(*copy), remapper);
-            }
-        }
-    }
+    for (auto& [original, copy] : components_) copy->GetType().FieldPlanOf(*copy).VisitRefs(*copy, remapper);
 }
 
 void ObjectCloner::Finish() {

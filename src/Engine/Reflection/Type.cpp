@@ -126,7 +126,21 @@ Object* Type::ToObject(void* instance) const {
 Object* Type::CreateInstance() const {
     if (abstract_) throw std::logic_error(fullName_ + " is abstract and cannot be created");
     if (factory_ == nullptr) throw std::logic_error(fullName_ + " cannot be created without arguments");
-    return factory_();
+    Object* object = factory_();
+    // The factory makes an object of exactly this class: it need not look
+    // its type up in the registry.
+    object->typeKey_ = &typeid(*object);
+    object->type_ = this;
+    return object;
+}
+
+const FieldPlan& Type::FieldPlanOf(const Object& instance) const {
+    if (&instance.ConcreteType() != this) {
+        throw std::invalid_argument("the field plan of " + fullName_ + " was asked for with an object of " +
+                                    instance.ConcreteType().FullName());
+    }
+    if (!fieldPlan_) fieldPlan_ = std::make_unique<const FieldPlan>(*this, instance);
+    return *fieldPlan_;
 }
 
 const FieldInfo* Type::FindField(std::string_view name) const {

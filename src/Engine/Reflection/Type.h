@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/ConstructorInfo.h"
 #include "Engine/Reflection/FieldInfo.h"
+#include "Engine/Reflection/FieldPlan.h"
 #include "Engine/Reflection/MethodInfo.h"
 #include "Engine/Reflection/PropertyInfo.h"
 
@@ -121,6 +123,12 @@ public:
     const std::vector<ConstructorInfo>& Constructors() const { return constructors_; }
     // Properties this type itself declared, in registration order.
     const std::vector<PropertyInfo>& Properties() const { return properties_; }
+    // The fields of this class and its base classes as places inside its
+    // objects, for copying and walking them; `instance` must be an object of
+    // exactly this class (else std::invalid_argument). Made from the first
+    // instance asked about and kept: every field is registered before main,
+    // and a class's layout is the same in all its objects.
+    const FieldPlan& FieldPlanOf(const Object& instance) const;
 
     int ExecutionOrder() const { return executionOrder_; }
     void SetExecutionOrder(int order) { executionOrder_ = order; }
@@ -198,6 +206,7 @@ private:
     mutable std::vector<const Type*> ancestry_;
     mutable std::uint64_t ancestryGeneration_ = 0;
     mutable std::vector<std::ptrdiff_t> castOffsets_;
+    mutable std::unique_ptr<const FieldPlan> fieldPlan_;
 };
 
 // Text form of a type in messages: its full name.
