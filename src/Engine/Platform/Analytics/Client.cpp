@@ -1,11 +1,13 @@
 #include "Engine/Platform/Analytics/Client.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Analytics/BatchReply.h"
 #include "Engine/Platform/Analytics/EventQueue.h"
+#include "Engine/Platform/Analytics/EventText.h"
 #include "Engine/Platform/Analytics/UploadResult.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Log.h"
@@ -158,32 +160,28 @@ void Client::Flush() {
     WakeUploads();
 }
 
-std::string Client::NewInsertId() {
+std::array<char, 32> Client::NewInsertId() {
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string id;
-    id.reserve(32);
+    std::array<char, 32> id;
+    std::size_t at = 0;
     for (int part = 0; part < 2; ++part) {
         std::uint64_t bits = insertIdBits_();
-        for (int nibble = 0; nibble < 16; ++nibble, bits >>= 4) id += Digits[bits & 0xf];
+        for (int nibble = 0; nibble < 16; ++nibble, bits >>= 4) id[at++] = Digits[bits & 0xf];
     }
     return id;
 }
 
 void Client::Enqueue(std::string_view name, const EventProperties* properties) {
     if (!queue_) return;
-    nlohmann::json event = {{"event_type", name},
-                            {"time", MillisecondsSinceEpoch()},
-                            {"insert_id", NewInsertId()},
-                            {"device_id", deviceId_},
-                            {"session_id", sessionId_},
-                            {"event_properties", nlohmann::json::object()}};
-    if (properties != nullptr) {
-        for (const auto& property : *properties) {
-            std::visit([&](const auto& v) { event["event_properties"][property.first] = v; }, property.second);
-        }
-    }
+    const std::array<char, 32> insertId = NewInsertId();
+    WriteEventText(eventText_, {.name = name,
+                                .time = MillisecondsSinceEpoch(),
+                                .insertId = std::string_view(insertId.data(), insertId.size()),
+                                .deviceId = deviceId_,
+                                .sessionId = sessionId_,
+                                .properties = properties});
     try {
-        queue_->Push(JsonText(event));
+        queue_->Push(eventText_);
     } catch (const std::exception& error) {
         if (!pushFailing_) {
             Log::Warning(std::string("analytics: events cannot be kept and are dropped until the queue can be written "
@@ -193,14 +191,22 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
         return;
     }
     pushFailing_ = false;
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
+        const bool wasPending = pending_;
         if (!pending_) pendingSince_ = Clock::now();
         pending_ = true;
         ++loggedSinceUpload_;
         ++loggedSinceCheckpoint_;
+        wake = LoggedEventEndsWait(wasPending);
     }
-    WakeUploads();
+    if (wake) WakeUploads();
+}
+
+bool Client::LoggedEventEndsWait(bool wasPending) const {
+    if (loggedSinceCheckpoint_ >= kCheckpointEvents) return true;
+    return UploadReady() && (!wasPending || loggedSinceUpload_ >= options_.batchSize);
 }
 
 bool Client::UploadReady() const { return pending_ && !apiKey_.empty() && !serverUrl_.empty(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -100,8 +101,15 @@ private:
         void operator()(Uploads* uploads) const;
     };
 
+    // Logged events between two checkpoints of the queue's log by the uploads' connection.
+    static constexpr std::size_t kCheckpointEvents = 64;
+
     void Enqueue(std::string_view name, const EventProperties* properties);
-    std::string NewInsertId();
+    std::array<char, 32> NewInsertId();
+    // Whether the event just logged can end the uploads' wait (under mutex_): the queue became
+    // pending for an upload, a batch filled up, or the log is due for a checkpoint. Any other event
+    // changes nothing the uploads wait for, so they are not woken for it.
+    bool LoggedEventEndsWait(bool wasPending) const;
     // Starts the uploads once the queue is open; throws when they cannot keep events.
     void StartUploads();
     void WakeUploads();
@@ -133,6 +141,8 @@ private:
     // Whether the last push to the queue failed (warned once until one succeeds).
     bool pushFailing_ = false;
     std::mt19937_64 insertIdBits_;
+    // The text of the event being logged, kept for its capacity.
+    std::string eventText_;
 
     // The uploads' own.
     std::size_t batchLimit_ = 1;

@@ -9,8 +9,6 @@
 namespace Engine::Analytics {
 
 class Client::Uploads {
-    static constexpr std::size_t kCheckpointEvents = 64;
-
 public:
     explicit Uploads(Client& client)
         : client_(client), queue_(client.queuePath_, EventQueue::Checkpoints::Automatic), worker_([this] { Run(); }) {}

@@ -29,6 +29,8 @@ private:
 
 void EventQueue::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
+void EventQueue::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : path_(std::move(file)) {
     CreatePrivateFile(path_);
     sqlite3* database = nullptr;
@@ -47,6 +49,10 @@ EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : pa
     // A log that grew while uploads lagged is cut back once it has been checkpointed.
     Execute("PRAGMA journal_size_limit = 1048576");
     Execute("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)");
+    sqlite3_stmt* insert = nullptr;
+    const int prepared = sqlite3_prepare_v2(database, "INSERT INTO events (body) VALUES (?1)", -1, &insert, nullptr);
+    insert_.reset(insert);
+    if (prepared != SQLITE_OK) Fail("cannot prepare the queue");
 }
 
 EventQueue::~EventQueue() = default;
@@ -61,10 +67,17 @@ void EventQueue::Fail(std::string_view action) const {
 }
 
 void EventQueue::Push(std::string_view body) {
-    Statement insert(database_.get(), "INSERT INTO events (body) VALUES (?1)");
-    if (!insert.ok() ||
-        sqlite3_bind_text64(insert.get(), 1, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||
-        sqlite3_step(insert.get()) != SQLITE_DONE) {
+    // Left ready for the next push and holding no pointer to this body, also
+    // when the push fails (after the failure's message is read).
+    struct Rewind {
+        sqlite3_stmt* statement;
+        ~Rewind() {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } insert{insert_.get()};
+    if (sqlite3_bind_text64(insert.statement, 1, body.data(), body.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK ||
+        sqlite3_step(insert.statement) != SQLITE_DONE) {
         Fail("cannot add an event");
     }
 }

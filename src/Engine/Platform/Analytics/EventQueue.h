@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Engine::Analytics {
 
@@ -52,12 +53,17 @@ private:
     struct DatabaseCloser {
         void operator()(sqlite3* database) const;
     };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
 
     void Execute(const char* sql) const;
     [[noreturn]] void Fail(std::string_view action) const;
 
     std::filesystem::path path_;
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
+    // Push's statement, prepared once (finalized before the connection closes).
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> insert_;
 };
 
 }  // namespace Engine::Analytics
