@@ -6,7 +6,10 @@
 namespace Engine {
 
 Color Lighting::Shade(const Color& base, const Vector3& normal, const Vector3& toViewer) const {
-    const Vector3 toLight = -direction.normalized();
+    return Shade(base, normal, toViewer, toLight());
+}
+
+Color Lighting::Shade(const Color& base, const Vector3& normal, const Vector3& toViewer, const Vector3& toLight) const {
     const float diffuse = std::max(0.0f, Vector3::Dot(normal, toLight));
     const float skyward = 0.5f + 0.5f * normal.y;
     const Color ambient = Color::Lerp(groundAmbient, skyAmbient, skyward);

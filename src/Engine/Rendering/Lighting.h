@@ -18,6 +18,10 @@ struct Lighting {
     // The lit colour of a surface of colour `base` with unit `normal`, seen
     // along `toViewer` (unit, from the surface towards the eye).
     Color Shade(const Color& base, const Vector3& normal, const Vector3& toViewer) const;
+    // The same with the unit direction towards the light, toLight(), worked
+    // out once by a caller that shades many points.
+    Color Shade(const Color& base, const Vector3& normal, const Vector3& toViewer, const Vector3& toLight) const;
+    Vector3 toLight() const { return -direction.normalized(); }
 };
 
 }  // namespace Engine

@@ -76,6 +76,7 @@ void SceneBatch::Begin(const Camera& camera, const Lighting& lighting) {
     height_ = static_cast<float>(camera.pixelHeight());
     near_ = std::max(camera.nearClipPlane(), 1e-4f);
     far_ = std::max(camera.farClipPlane(), near_);
+    toLight_ = lighting.toLight();
     triangles_.clear();
 }
 
@@ -147,15 +148,28 @@ void SceneBatch::AddSplitTriangle(const std::array<ViewVertex, 3>& view, const s
 }
 
 int SceneBatch::SplitsFor(const Mesh& mesh) const {
-    float longest = 0;
+    // No edge between vertices in front of the near plane is longer than
+    // the diagonal of their bounding box: a mesh small on the screen needs
+    // no look at its edges.
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high{-INFINITY, -INFINITY};
+    for (std::size_t i = 0; i < meshView_.size(); ++i) {
+        if (meshView_[i].z < near_) continue;
+        const Vector2& point = meshScreen_[i];
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    if (!(high.x >= low.x) || (high - low).sqrMagnitude() <= kMaxEdgePixels * kMaxEdgePixels) return 0;
+    float longestSquared = 0;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         for (int i = 0; i < 3; ++i) {
-            const Vector3& a = meshView_[mesh.indices[t + i]];
-            const Vector3& b = meshView_[mesh.indices[t + (i + 1) % 3]];
-            if (a.z < near_ || b.z < near_) continue;
-            longest = std::max(longest, (ToScreen(a) - ToScreen(b)).magnitude());
+            const int a = mesh.indices[t + i];
+            const int b = mesh.indices[t + (i + 1) % 3];
+            if (meshView_[a].z < near_ || meshView_[b].z < near_) continue;
+            longestSquared = std::max(longestSquared, (meshScreen_[a] - meshScreen_[b]).sqrMagnitude());
         }
     }
+    float longest = std::sqrt(longestSquared);
     int splits = 0;
     while (splits < kMaxSplits && longest > kMaxEdgePixels) {
         longest /= 2;
@@ -169,31 +183,28 @@ void SceneBatch::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const 
     const bool water = surface.shader == MaterialShader::Water;
     const std::size_t vertexCount = mesh.positions.size();
     meshView_.resize(vertexCount);
+    meshScreen_.resize(vertexCount);
     meshColor_.resize(vertexCount);
     if (water) meshGlass_.resize(vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vector3 world = localToWorld.MultiplyPoint3x4(mesh.positions[i]);
         meshView_[i] = ToView(world);
+        meshScreen_[i] = meshView_[i].z >= near_ ? ToScreen(meshView_[i]) : Vector2::zero;
         if (surface.shader == MaterialShader::Unlit) {
             meshColor_[i] = surface.color;
             continue;
         }
         const Vector3 normal = normalMatrix.MultiplyVector(mesh.normals[i]).normalized();
         const Vector3 toViewer = ToViewer(world);
-        meshColor_[i] = lighting_.Shade(surface.color, normal, toViewer);
-        if (water) meshGlass_[i] = lighting_.Shade(kGlass, normal, toViewer);
+        meshColor_[i] = lighting_.Shade(surface.color, normal, toViewer, toLight_);
+        if (water) meshGlass_[i] = lighting_.Shade(kGlass, normal, toViewer, toLight_);
     }
     // Triangles large on the screen are drawn in pieces, the same number for
     // the whole mesh, so that sorting by depth works on pieces small enough
     // not to cover what stands on them (a floor under objects).
     const int splits = SplitsFor(mesh);
     if (!water) {
-        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-            const ViewVertex triangle[3] = {{meshView_[mesh.indices[t]], meshColor_[mesh.indices[t]]},
-                                            {meshView_[mesh.indices[t + 1]], meshColor_[mesh.indices[t + 1]]},
-                                            {meshView_[mesh.indices[t + 2]], meshColor_[mesh.indices[t + 2]]}};
-            AddViewPolygon(triangle, 3, true, splits);
-        }
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) AddMeshTriangle(&mesh.indices[t], splits);
         return;
     }
     const float fill = Mathf::Clamp01(surface.fillAmount);
@@ -209,6 +220,35 @@ void SceneBatch::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const 
         const Vector3 world = cameraPosition_ + Quaternion::Inverse(inverseRotation_) * center;
         AddWaterCap(lighting_.Shade(Brighten(surface.color, 1.15f, 0.05f), up, ToViewer(world)));
     }
+}
+
+void SceneBatch::AddMeshTriangle(const int* corners, int splits) {
+    const Vector3& a = meshView_[corners[0]];
+    const Vector3& b = meshView_[corners[1]];
+    const Vector3& c = meshView_[corners[2]];
+    if (a.z < near_ || b.z < near_ || c.z < near_) {
+        // Cut at the near plane first.
+        const ViewVertex triangle[3] = {{a, meshColor_[corners[0]]}, {b, meshColor_[corners[1]]},
+                                        {c, meshColor_[corners[2]]}};
+        AddViewPolygon(triangle, 3, true, splits);
+        return;
+    }
+    if (a.z > far_ && b.z > far_ && c.z > far_) return;
+    const Vector2& sa = meshScreen_[corners[0]];
+    const Vector2& sb = meshScreen_[corners[1]];
+    const Vector2& sc = meshScreen_[corners[2]];
+    // Front faces are clockwise on the screen (negative area with y up).
+    const float area = SignedArea(sa, sb, sc);
+    if (area == 0 || area > 0) return;
+    const PaintVertex pa{sa, meshColor_[corners[0]], {}};
+    const PaintVertex pb{sb, meshColor_[corners[1]], {}};
+    const PaintVertex pc{sc, meshColor_[corners[2]], {}};
+    if (splits <= 0) {
+        AddScreenTriangle(pa, pb, pc, std::max({a.z, b.z, c.z}));
+        return;
+    }
+    AddSplitTriangle({ViewVertex{a, pa.color}, ViewVertex{b, pb.color}, ViewVertex{c, pc.color}}, {pa, pb, pc},
+                     splits);
 }
 
 void SceneBatch::AddWaterTriangle(const Mesh& mesh, const int* corners, float level, int splits) {

@@ -86,8 +86,11 @@ private:
     // cut in four `splits` times.
     void AddViewPolygon(const ViewVertex* polygon, int count, bool cullBackFaces, int splits);
     void AddSplitTriangle(const std::array<ViewVertex, 3>& view, const std::array<PaintVertex, 3>& screen, int splits);
-    // How often the triangles of a mesh (its vertices in meshView_) are cut.
+    // How often the triangles of a mesh (its vertices in meshView_ and
+    // meshScreen_) are cut.
     int SplitsFor(const Mesh& mesh) const;
+    // A triangle of the mesh's vertices, as AddViewPolygon adds it.
+    void AddMeshTriangle(const int* corners, int splits);
     void AddScreenTriangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c, float depth);
     void AddWaterTriangle(const Mesh& mesh, const int* corners, float level, int splits);
     void AddWaterCap(const Color& color);
@@ -108,8 +111,10 @@ private:
     std::vector<std::uint64_t> order_;  // sort keys: depth, farthest first, then triangle index
     std::vector<PaintVertex> paintVertices_;
     std::vector<int> paintIndices_;
+    Vector3 toLight_;  // unit, towards the light
     // Per-mesh scratch.
     std::vector<Vector3> meshView_;
+    std::vector<Vector2> meshScreen_;  // of the vertices in front of the near plane
     std::vector<Color> meshColor_;
     std::vector<Color> meshGlass_;
     std::vector<Vector3> capLocal_;
