@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Rendering/Camera.h"
@@ -50,6 +51,35 @@ int ClipPolygon(const V* input, const float* distance, int count, V* output, Ler
         }
     }
     return written;
+}
+
+// Sorts keys by their upper halves, keeping equal ones in their order (the
+// same order as sorting whole keys whose lower halves ascend), by the digits
+// of 11 bits from the lowest; a digit all keys share costs no pass.
+void SortByUpperHalves(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    constexpr int kBits = 11;
+    constexpr int kPasses = 3;
+    constexpr std::uint32_t kBuckets = 1u << kBits;
+    const std::size_t count = keys.size();
+    scratch.resize(count);
+    std::uint32_t counts[kPasses][kBuckets] = {};
+    auto digit = [](std::uint64_t key, int pass) {
+        return static_cast<std::uint32_t>(key >> (32 + kBits * pass)) & (kBuckets - 1);
+    };
+    for (const std::uint64_t key : keys) {
+        for (int pass = 0; pass < kPasses; ++pass) ++counts[pass][digit(key, pass)];
+    }
+    std::uint64_t* from = keys.data();
+    std::uint64_t* to = scratch.data();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::uint32_t* offsets = counts[pass];
+        if (offsets[digit(from[0], pass)] == count) continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t bucket = 0; bucket < kBuckets; ++bucket) sum += std::exchange(offsets[bucket], sum);
+        for (std::size_t i = 0; i < count; ++i) to[offsets[digit(from[i], pass)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys.data()) std::copy(from, from + count, keys.data());
 }
 
 float SignedArea(const Vector2& a, const Vector2& b, const Vector2& c) {
@@ -416,7 +446,7 @@ void SceneBatch::Draw(Painter& painter) {
         const std::uint32_t ascending = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
         order_[i] = static_cast<std::uint64_t>(~ascending) << 32 | static_cast<std::uint32_t>(i);
     }
-    std::sort(order_.begin(), order_.end());
+    SortByUpperHalves(order_, orderScratch_);
     paintVertices_.resize(count * 3);
     for (std::size_t i = 0; i < count; ++i) {
         const ScreenTriangle& triangle = triangles_[static_cast<std::uint32_t>(order_[i])];

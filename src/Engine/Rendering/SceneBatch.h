@@ -109,6 +109,7 @@ private:
 
     std::vector<ScreenTriangle> triangles_;
     std::vector<std::uint64_t> order_;  // sort keys: depth, farthest first, then triangle index
+    std::vector<std::uint64_t> orderScratch_;
     std::vector<PaintVertex> paintVertices_;
     std::vector<int> paintIndices_;
     Vector3 toLight_;  // unit, towards the light
