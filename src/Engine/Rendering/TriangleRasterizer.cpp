@@ -12,21 +12,28 @@
 namespace Engine::detail {
 namespace {
 
-// The edge from `from` to `to` as E(x, y) = A x + B y + C, positive inside a
-// triangle wound clockwise on screen (y down). Every coverage test evaluates
-// (A x + B y) + C afresh at the pixel centre, in this order, so that two
-// triangles sharing an edge see exactly opposite values.
+// The edge from `from` to `to` as E(x, y) = A (x - ox) + B (y - oy), positive
+// inside a triangle wound clockwise on screen (y down). The origin o is the
+// edge's end that comes first by x, then y, whichever way the edge is walked,
+// so that two triangles sharing an edge see exactly opposite values; measured
+// from an end, E keeps its precision far from the picture's origin.
 struct Edge {
     float A;
     float B;
-    float C;
+    float ox;
+    float oy;
     bool topLeft;  // a centre exactly on it counts as inside
 
     Edge(const RasterVertex& from, const RasterVertex& to)
-        : A(from.y - to.y), B(to.x - from.x), C(from.x * to.y - from.y * to.x),
-          topLeft((A == 0 && B > 0) || A > 0) {}
+        : A(from.y - to.y), B(to.x - from.x), topLeft((A == 0 && B > 0) || A > 0) {
+        const bool fromFirst = from.x < to.x || (from.x == to.x && from.y < to.y);
+        ox = fromFirst ? from.x : to.x;
+        oy = fromFirst ? from.y : to.y;
+    }
 
-    float At(float x, float y) const { return A * x + B * y + C; }
+    // The part of E that depends on the row.
+    float Row(float y) const { return B * (y - oy); }
+    float At(float x, float y) const { return A * (x - ox) + Row(y); }
     bool Covers(float value) const { return value > 0 || (value == 0 && topLeft); }
 };
 
@@ -87,11 +94,15 @@ void ShadePixel(std::uint8_t* pixel, const float colour[4], bool opaque) {
 // The pixels from..hi of a row one at a time: the colour of pixel x is
 // base + (x - origin) * step.
 void FillPixels(std::uint8_t* row, int from, int hi, int origin, float cy, const Setup& s, const float base[4]) {
+    const float rest[3] = {s.edges[0].Row(cy), s.edges[1].Row(cy), s.edges[2].Row(cy)};
     bool seen = false;
     for (int x = from; x <= hi; ++x) {
         const float cx = static_cast<float>(x) + 0.5f;
-        const bool inside = s.edges[0].Covers(s.edges[0].At(cx, cy)) && s.edges[1].Covers(s.edges[1].At(cx, cy)) &&
-                            s.edges[2].Covers(s.edges[2].At(cx, cy));
+        bool inside = true;
+        for (int e = 0; e < 3; ++e) {
+            const Edge& edge = s.edges[e];
+            inside = inside && edge.Covers(edge.A * (cx - edge.ox) + rest[e]);
+        }
         if (!inside) {
             if (seen) return;  // the span is convex: nothing further on is inside
             continue;
@@ -129,96 +140,115 @@ inline __m128i PackPixels(__m128 r, __m128 g, __m128 b, __m128 a) {
                         _mm_or_si128(_mm_slli_epi32(bi, 16), _mm_slli_epi32(ai, 24)));
 }
 
-// The pixels lo..hi of a row, four at a time; pixels the four-wide stores
-// cannot reach at the picture's right edge go one at a time.
-void FillRow(std::uint8_t* row, int lo, int hi, int width, float cy, const Setup& s) {
-    float base[4];
-    s.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
-    __m128 edgeA[3];
-    __m128 edgeRest[3];
-    __m128 edgeC[3];
-    for (int e = 0; e < 3; ++e) {
-        edgeA[e] = _mm_set1_ps(s.edges[e].A);
-        edgeRest[e] = _mm_set1_ps(s.edges[e].B * cy);
-        edgeC[e] = _mm_set1_ps(s.edges[e].C);
-    }
-    const __m128 zero = _mm_setzero_ps();
-    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-    const __m128 half = _mm_set1_ps(0.5f);
-    const __m128 baseR = _mm_set1_ps(base[0]);
-    const __m128 baseG = _mm_set1_ps(base[1]);
-    const __m128 baseB = _mm_set1_ps(base[2]);
-    const __m128 baseA = _mm_set1_ps(base[3]);
-    const __m128 stepR = _mm_set1_ps(s.step[0]);
-    const __m128 stepG = _mm_set1_ps(s.step[1]);
-    const __m128 stepB = _mm_set1_ps(s.step[2]);
-    const __m128 stepA = _mm_set1_ps(s.step[3]);
-    const __m128 full = _mm_set1_ps(255.0f);
-    const __m128 one = _mm_set1_ps(1.0f);
-    const __m128i byte = _mm_set1_epi32(0xFF);
-    const __m128i opaqueAlpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i flatWord =
-        s.isFlat ? _mm_or_si128(PackPixels(baseR, baseG, baseB, baseA), opaqueAlpha) : _mm_setzero_si128();
-    bool seen = false;
-    int x = lo;
-    for (; x <= hi && x + 4 <= width; x += 4) {
-        const __m128i indices = _mm_add_epi32(_mm_set1_epi32(x), lanes);
-        const __m128 cx = _mm_add_ps(_mm_cvtepi32_ps(indices), half);
-        __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+// The rows of one triangle, four pixels at a time; pixels the four-wide
+// stores cannot reach at the picture's right edge go one at a time.
+class RowFiller {
+public:
+    RowFiller(const Setup& s, int width) : s_(s), width_(width) {
         for (int e = 0; e < 3; ++e) {
-            const __m128 value = _mm_add_ps(_mm_add_ps(_mm_mul_ps(edgeA[e], cx), edgeRest[e]), edgeC[e]);
-            inside = _mm_and_ps(inside, s.edges[e].topLeft ? _mm_cmpge_ps(value, zero) : _mm_cmpgt_ps(value, zero));
+            A_[e] = _mm_set1_ps(s.edges[e].A);
+            ox_[e] = _mm_set1_ps(s.edges[e].ox);
         }
-        int covered = _mm_movemask_ps(inside);
-        if (hi - x < 3) covered &= (1 << (hi - x + 1)) - 1;
-        if (covered == 0) {
-            if (seen) return;  // the span is convex: nothing further on is inside
-            continue;
+        for (int k = 0; k < 4; ++k) step_[k] = _mm_set1_ps(s.step[k]);
+        if (s.isFlat && s.opaque) {
+            flatWord_ = _mm_or_si128(PackPixels(_mm_set1_ps(s.flat[0]), _mm_set1_ps(s.flat[1]),
+                                                _mm_set1_ps(s.flat[2]), _mm_setzero_ps()),
+                                     _mm_set1_epi32(static_cast<int>(0xFF000000u)));
         }
-        seen = true;
-        auto* out = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
-        const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMasks.words[covered]));
-        __m128i pixels;
-        if (s.opaque && s.isFlat) {
-            pixels = flatWord;
-        } else {
-            const __m128 offset = _mm_cvtepi32_ps(_mm_sub_epi32(indices, _mm_set1_epi32(lo)));
-            const __m128 r = _mm_add_ps(baseR, _mm_mul_ps(offset, stepR));
-            const __m128 g = _mm_add_ps(baseG, _mm_mul_ps(offset, stepG));
-            const __m128 b = _mm_add_ps(baseB, _mm_mul_ps(offset, stepB));
-            const __m128 a = _mm_add_ps(baseA, _mm_mul_ps(offset, stepA));
-            if (s.opaque) {
-                pixels = _mm_or_si128(PackPixels(r, g, b, zero), opaqueAlpha);
+    }
+
+    void Fill(std::uint8_t* row, int lo, int hi, float cy) const {
+        float base[4];
+        s_.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
+        const __m128 rest[3] = {_mm_set1_ps(s_.edges[0].Row(cy)), _mm_set1_ps(s_.edges[1].Row(cy)),
+                                _mm_set1_ps(s_.edges[2].Row(cy))};
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 baseR = _mm_set1_ps(base[0]);
+        const __m128 baseG = _mm_set1_ps(base[1]);
+        const __m128 baseB = _mm_set1_ps(base[2]);
+        const __m128 baseA = _mm_set1_ps(base[3]);
+        bool seen = false;
+        int x = lo;
+        for (; x <= hi && x + 4 <= width_; x += 4) {
+            const __m128i indices = _mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128 cx = _mm_add_ps(_mm_cvtepi32_ps(indices), _mm_set1_ps(0.5f));
+            __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+            for (int e = 0; e < 3; ++e) {
+                const __m128 value = _mm_add_ps(_mm_mul_ps(A_[e], _mm_sub_ps(cx, ox_[e])), rest[e]);
+                inside =
+                    _mm_and_ps(inside, s_.edges[e].topLeft ? _mm_cmpge_ps(value, zero) : _mm_cmpgt_ps(value, zero));
+            }
+            int covered = _mm_movemask_ps(inside);
+            if (hi - x < 3) covered &= (1 << (hi - x + 1)) - 1;
+            if (covered == 0) {
+                if (seen) return;  // the span is convex: nothing further on is inside
+                continue;
+            }
+            seen = true;
+            auto* out = reinterpret_cast<__m128i*>(row + static_cast<std::ptrdiff_t>(x) * 4);
+            __m128i pixels;
+            if (s_.isFlat && s_.opaque) {
+                pixels = flatWord_;
             } else {
+                const __m128 offset = _mm_cvtepi32_ps(_mm_sub_epi32(indices, _mm_set1_epi32(lo)));
+                const __m128 r = _mm_add_ps(baseR, _mm_mul_ps(offset, step_[0]));
+                const __m128 g = _mm_add_ps(baseG, _mm_mul_ps(offset, step_[1]));
+                const __m128 b = _mm_add_ps(baseB, _mm_mul_ps(offset, step_[2]));
+                if (s_.opaque) {
+                    pixels = _mm_or_si128(PackPixels(r, g, b, zero), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+                } else {
+                    pixels = Blend(r, g, b, _mm_add_ps(baseA, _mm_mul_ps(offset, step_[3])), _mm_loadu_si128(out));
+                }
+            }
+            if (covered == 15) {
+                _mm_storeu_si128(out, pixels);
+            } else {
+                const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMasks.words[covered]));
                 const __m128i under = _mm_loadu_si128(out);
-                const __m128 alpha = _mm_div_ps(_mm_min_ps(_mm_max_ps(a, zero), full), full);
-                const __m128 keep = _mm_sub_ps(one, alpha);
-                auto blended = [&](__m128 colour, int shift) {
-                    const __m128 below = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(under, shift), byte));
-                    return _mm_add_ps(_mm_mul_ps(colour, alpha), _mm_mul_ps(below, keep));
-                };
-                const __m128 belowA = _mm_cvtepi32_ps(_mm_srli_epi32(under, 24));
-                pixels = PackPixels(blended(r, 0), blended(g, 8), blended(b, 16),
-                                    _mm_add_ps(a, _mm_mul_ps(belowA, keep)));
+                _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mask, pixels), _mm_andnot_si128(mask, under)));
             }
         }
-        if (covered == 15) {
-            _mm_storeu_si128(out, pixels);
-        } else {
-            const __m128i under = _mm_loadu_si128(out);
-            _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mask, pixels), _mm_andnot_si128(mask, under)));
-        }
+        if (x <= hi) FillPixels(row, x, hi, lo, cy, s_, base);
     }
-    if (x <= hi) FillPixels(row, x, hi, lo, cy, s, base);
-}
+
+private:
+    // Four translucent pixels over `under`, as ShadePixel does them.
+    static __m128i Blend(__m128 r, __m128 g, __m128 b, __m128 a, __m128i under) {
+        const __m128 full = _mm_set1_ps(255.0f);
+        const __m128i byte = _mm_set1_epi32(0xFF);
+        const __m128 alpha = _mm_div_ps(_mm_min_ps(_mm_max_ps(a, _mm_setzero_ps()), full), full);
+        const __m128 keep = _mm_sub_ps(_mm_set1_ps(1.0f), alpha);
+        auto over = [&](__m128 colour, int shift) {
+            const __m128 below = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(under, shift), byte));
+            return _mm_add_ps(_mm_mul_ps(colour, alpha), _mm_mul_ps(below, keep));
+        };
+        const __m128 belowA = _mm_cvtepi32_ps(_mm_srli_epi32(under, 24));
+        return PackPixels(over(r, 0), over(g, 8), over(b, 16), _mm_add_ps(a, _mm_mul_ps(belowA, keep)));
+    }
+
+    const Setup& s_;
+    int width_;
+    __m128 A_[3];
+    __m128 ox_[3];
+    __m128 step_[4];
+    __m128i flatWord_ = _mm_setzero_si128();
+};
 
 #else
 
-void FillRow(std::uint8_t* row, int lo, int hi, int /*width*/, float cy, const Setup& s) {
-    float base[4];
-    s.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
-    FillPixels(row, lo, hi, lo, cy, s, base);
-}
+class RowFiller {
+public:
+    RowFiller(const Setup& s, int /*width*/) : s_(s) {}
+
+    void Fill(std::uint8_t* row, int lo, int hi, float cy) const {
+        float base[4];
+        s_.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
+        FillPixels(row, lo, hi, lo, cy, s_, base);
+    }
+
+private:
+    const Setup& s_;
+};
 
 #endif
 
@@ -241,10 +271,15 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
     const float top = std::min({a.y, b.y, c.y});
     const float bottom = std::max({a.y, b.y, c.y});
     if (right < 0 || bottom < 0 || left > static_cast<float>(width_) || top > static_cast<float>(height_)) return;
-    const int x0 = PixelIndex(std::floor(left), 0, width_ - 1);
-    const int x1 = PixelIndex(std::ceil(right), 0, width_ - 1);
-    const int y0 = PixelIndex(std::floor(top), 0, height_ - 1);
-    const int y1 = PixelIndex(std::ceil(bottom), 0, height_ - 1);
+    // The pixels whose centres are inside the bounding box, give or take a
+    // sliver for the rounding of the edge tests.
+    const float slack =
+        1.0f / 64 + 1e-5f * std::max({std::fabs(left), std::fabs(right), std::fabs(top), std::fabs(bottom)});
+    const int x0 = PixelIndex(std::ceil(left - 0.5f - slack), 0, width_ - 1);
+    const int x1 = PixelIndex(std::floor(right - 0.5f + slack), 0, width_ - 1);
+    const int y0 = PixelIndex(std::ceil(top - 0.5f - slack), 0, height_ - 1);
+    const int y1 = PixelIndex(std::floor(bottom - 0.5f + slack), 0, height_ - 1);
+    if (x0 > x1 || y0 > y1) return;
 
     // Edge i faces corner i: its value over the area is corner i's weight.
     Setup s{{Edge(*v[1], *v[2]), Edge(*v[2], *v[0]), Edge(*v[0], *v[1])}, {}, {}, {}, false, false};
@@ -267,39 +302,42 @@ void TriangleRasterizer::Fill(const RasterVertex& a, const RasterVertex& b, cons
                         s.edges[2].A * s.weighted[2][k];
         }
     }
-    // For wide rows: where each edge crosses a row, as x = -(B y + C) / A.
+    const RowFiller rows(s, width_);
     const bool narrow = x1 - x0 < kNarrow;
+    // For wide rows: where each edge crosses a row, x = ox - B (y - oy) / A.
     float inverseA[3] = {0, 0, 0};
-    for (int e = 0; e < 3; ++e) {
-        if (s.edges[e].A != 0) inverseA[e] = 1 / s.edges[e].A;
+    if (!narrow) {
+        for (int e = 0; e < 3; ++e) {
+            if (s.edges[e].A != 0) inverseA[e] = 1 / s.edges[e].A;
+        }
     }
-
     for (int y = y0; y <= y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         int lo = x0;
         int hi = x1;
-        bool empty = false;
         if (!narrow) {
             // An estimate of the span of centres inside, widened by a pixel
-            // on each side: the exact tests in FillRow decide.
+            // on each side: the exact tests decide.
             float from = static_cast<float>(x0);
             float to = static_cast<float>(x1) + 1;
+            bool empty = false;
             for (int e = 0; e < 3; ++e) {
                 const Edge& edge = s.edges[e];
-                const float rest = edge.B * cy + edge.C;
+                const float rest = edge.Row(cy);
                 if (edge.A > 0) {
-                    from = std::max(from, -rest * inverseA[e] - 0.5f);
+                    from = std::max(from, edge.ox - rest * inverseA[e] - 0.5f);
                 } else if (edge.A < 0) {
-                    to = std::min(to, -rest * inverseA[e] - 0.5f);
+                    to = std::min(to, edge.ox - rest * inverseA[e] - 0.5f);
                 } else if (!edge.Covers(rest)) {
                     empty = true;
                 }
             }
+            if (empty) continue;
             lo = PixelIndex(std::floor(from) - 1, x0, x1 + 1);
             hi = PixelIndex(std::ceil(to) + 1, x0 - 1, x1);
+            if (lo > hi) continue;
         }
-        if (empty || lo > hi) continue;
-        FillRow(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, lo, hi, width_, cy, s);
+        rows.Fill(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, lo, hi, cy);
     }
 }
 
