@@ -55,6 +55,7 @@ void SdlPainter::FillTriangles(std::span<const PaintVertex> vertices, std::span<
         if (index < 0 || index >= count) return;  // a bad index list draws nothing rather than reading astray
     }
     if (TryFillRectangle(vertices, indices, image)) return;
+    BeforeDrawing();
     if (image == nullptr && target_ != nullptr) {
         RasterizeTriangles(vertices, indices);
         return;
@@ -139,6 +140,7 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
         }
         const int rows = std::max(1, static_cast<int>(std::lround(target.h)));
         const Image2D& gradient = Gradient(*bottomColor, *topColor, rows);
+        BeforeDrawing(CoversTarget(target));
         if (target_ != nullptr) {
             // Straight into memory, a row of one colour at a time.
             SDL_RenderFlush(renderer_);
@@ -154,6 +156,7 @@ bool SdlPainter::TryFillRectangle(std::span<const PaintVertex> vertices, std::sp
         return true;
     }
     const SDL_Color tint = ToSdl(color);
+    BeforeDrawing(image == nullptr && tint.a == 255 && CoversTarget(target));
     if (image == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
@@ -227,6 +230,7 @@ void SdlPainter::DrawText(std::string_view text, const Rect& rect, float fontSiz
         return SDL_Point{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
     };
     const Color32 tint(color);
+    BeforeDrawing();
     // Text is composed from cached glyphs (in memory, or as the glyphs'
     // textures): a changing text is not rendered again.
     if (const GlyphCache* line = texts_.Glyphs(text, pixelSize, wrap, LineAlignmentOf(alignment))) {
@@ -265,7 +269,26 @@ Vector2 SdlPainter::MeasureText(std::string_view text, float fontSize) {
     return texts_.Measure(text, PixelSize(fontSize)) / scale_;
 }
 
+void SdlPainter::ClearBeforeDrawing(Color32 background) {
+    clear_ = background;
+    clearPending_ = true;
+}
+
+void SdlPainter::BeforeDrawing(bool coversTarget) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (coversTarget) return;
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+bool SdlPainter::CoversTarget(const SDL_FRect& rect) const {
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= static_cast<float>(width_) * scale_ &&
+           rect.y + rect.h >= static_cast<float>(height_) * scale_;
+}
+
 void SdlPainter::EndFrame() {
+    BeforeDrawing();
     textures_.EndFrame();
     texts_.EndFrame();
 }

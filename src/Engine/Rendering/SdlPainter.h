@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Math/Color32.h"
 #include "Engine/Rendering/Painter.h"
 #include "Engine/Rendering/TextCache.h"
 #include "Engine/Rendering/TextureCache.h"
@@ -27,7 +28,12 @@ public:
                   const Color& color) override;
     Vector2 MeasureText(std::string_view text, float fontSize) override;
 
-    // Ends a frame: lets the caches release what was not used lately.
+    // Starts a frame on a target to be filled with `background` first. The
+    // fill is made before the first drawing, or left out when that drawing
+    // is an opaque rectangle over the whole target (a background).
+    void ClearBeforeDrawing(Color32 background);
+    // Ends a frame: makes a fill still waiting, and lets the caches release
+    // what was not used lately.
     void EndFrame();
 
 private:
@@ -40,6 +46,12 @@ private:
     // A column of `rows` pixels shaded from `bottom` to `top`, made again
     // only when one of them changes.
     const Image2D& Gradient(const Color& bottom, const Color& top, int rows);
+
+    // Makes the fill ClearBeforeDrawing asked for, unless what is drawn
+    // next covers the whole target opaquely (then it is not needed).
+    void BeforeDrawing(bool coversTarget = false);
+    // Whether `rect` (target pixels) covers the whole target.
+    bool CoversTarget(const SDL_FRect& rect) const;
 
     // Plain triangles into target_, after what SDL was asked to draw before.
     void RasterizeTriangles(std::span<const PaintVertex> vertices, std::span<const int> indices);
@@ -55,6 +67,8 @@ private:
     Color gradientTop_;
     TextureCache textures_;
     TextCache texts_;
+    bool clearPending_ = false;
+    Color32 clear_;
 };
 
 }  // namespace Engine

@@ -37,15 +37,15 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 Painter& SoftwareCanvas::Begin(const Color& background) {
-    const Color32 clear(Color{background.r, background.g, background.b, 1});
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    // Filled before the first drawing, unless that is a background over the
+    // whole canvas.
+    painter_->ClearBeforeDrawing(Color32(Color{background.r, background.g, background.b, 1}));
     return *painter_;
 }
 
 void SoftwareCanvas::Finish() {
-    SDL_RenderFlush(renderer_);
     painter_->EndFrame();
+    SDL_RenderFlush(renderer_);
     const auto* source = static_cast<const std::uint8_t*>(surface_->pixels);
     if (supersampling_ == 2) {
         detail::Resolve2x2(source, surface_->pitch, frame_.pixels.data(), frame_.width, frame_.height);
