@@ -25,18 +25,47 @@ void AppendAffectedOf(std::vector<AffectedComponent>& affectedComponents, const 
     }
 }
 
+// What the fast walk needs to know of a component's class, worked out once
+// per class (classes and their methods are fixed once registered).
+struct ComponentKind {
+    const Engine::Type* type;
+    bool scripted;
+    bool resolver;
+    bool hasConstructMethods;
+};
+
+const ComponentKind& KindOf(Engine::Component& component) {
+    const Engine::Type& type = component.GetType();
+    static std::vector<ComponentKind> kinds;
+    static std::size_t last = 0;
+    if (last < kinds.size() && kinds[last].type == &type) return kinds[last];
+    for (last = 0; last < kinds.size(); ++last) {
+        if (kinds[last].type == &type) return kinds[last];
+    }
+    auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(&component);
+    const bool resolver = scripted != nullptr && Engine::ObjectAs<Resolver>(scripted) != nullptr;
+    const bool hasConstructMethods = scripted != nullptr && !Injection::GetConstructMethods(type).empty();
+    kinds.push_back({&type, scripted != nullptr, resolver, hasConstructMethods});
+    return kinds[last];
+}
+
 // The fast walk in one pass over the subtree: appends the affected components
 // of every object, inactive ones included, and counts the resolvers on active
-// objects; returns false as soon as that count passes one.
+// objects; returns false as soon as that count passes one. It decides as
+// Injection::IsAffected does, from each class's kind.
 bool AppendAffectedOfSubtree(std::vector<AffectedComponent>& affectedComponents, const Engine::SceneObject& object,
                              const Injection::AffectedCondition& isAffectedExtraCondition, int& activeResolvers) {
     for (const auto& component : object.components()) {
-        auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(component.get());
-        if (scripted == nullptr) continue;
-        if (object.activeInHierarchy() && Engine::ObjectAs<Resolver>(scripted) != nullptr && ++activeResolvers > 1) {
-            return false;
+        const ComponentKind& kind = KindOf(*component);
+        if (!kind.scripted) continue;
+        if (kind.resolver) {
+            if (object.activeInHierarchy() && ++activeResolvers > 1) return false;
+            continue;
         }
-        if (Injection::IsAffected(scripted, isAffectedExtraCondition)) affectedComponents.push_back({scripted, 0});
+        auto* scripted = static_cast<Engine::ScriptedComponent*>(component.get());
+        if (kind.hasConstructMethods || (isAffectedExtraCondition && isAffectedExtraCondition(*scripted))) {
+            affectedComponents.push_back({scripted, 0});
+        }
     }
     for (const Engine::Transform* child : object.transform().children()) {
         if (!AppendAffectedOfSubtree(affectedComponents, child->sceneObject(), isAffectedExtraCondition,

@@ -12,6 +12,4 @@ EngineObject::EngineObject() : instanceId_(nextInstanceId++), alive_(std::make_s
 
 EngineObject::~EngineObject() { *alive_ = false; }
 
-bool IsAbsent(const EngineObject* object) { return object == nullptr || !object->IsAlive(); }
-
 }  // namespace Engine

@@ -43,8 +43,10 @@ private:
     std::shared_ptr<bool> alive_;
 };
 
-// True when the pointer is null or the object was destroyed: the absent test
-// for raw engine-object pointers.
-bool IsAbsent(const EngineObject* object);
+// The absent test for raw engine-object pointers: true when the pointer is
+// null. A raw pointer is usable only while its object exists: the liveness
+// token turns false as the object is freed, when only a Ref<T> can still read
+// it, so a usable pointer always names a live object.
+inline bool IsAbsent(const EngineObject* object) { return object == nullptr; }
 
 }  // namespace Engine
