@@ -214,20 +214,29 @@ void SceneBatch::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const 
     const std::size_t vertexCount = mesh.positions.size();
     meshView_.resize(vertexCount);
     meshScreen_.resize(vertexCount);
+    meshWorld_.resize(vertexCount);
     meshColor_.resize(vertexCount);
+    meshShaded_.assign(vertexCount, 0);
     if (water) meshGlass_.resize(vertexCount);
+    meshNormals_ = mesh.normals.data();
+    meshNormalMatrix_ = normalMatrix;
+    meshBaseColor_ = surface.color;
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vector3 world = localToWorld.MultiplyPoint3x4(mesh.positions[i]);
+        meshWorld_[i] = world;
         meshView_[i] = ToView(world);
         meshScreen_[i] = meshView_[i].z >= near_ ? ToScreen(meshView_[i]) : Vector2::zero;
         if (surface.shader == MaterialShader::Unlit) {
             meshColor_[i] = surface.color;
-            continue;
+            meshShaded_[i] = 1;
+        } else if (water) {
+            // Water cuts its triangles at the surface: every corner counts.
+            const Vector3 normal = normalMatrix.MultiplyVector(mesh.normals[i]).normalized();
+            const Vector3 toViewer = ToViewer(world);
+            meshColor_[i] = lighting_.Shade(surface.color, normal, toViewer, toLight_);
+            meshGlass_[i] = lighting_.Shade(kGlass, normal, toViewer, toLight_);
+            meshShaded_[i] = 1;
         }
-        const Vector3 normal = normalMatrix.MultiplyVector(mesh.normals[i]).normalized();
-        const Vector3 toViewer = ToViewer(world);
-        meshColor_[i] = lighting_.Shade(surface.color, normal, toViewer, toLight_);
-        if (water) meshGlass_[i] = lighting_.Shade(kGlass, normal, toViewer, toLight_);
     }
     // Triangles large on the screen are drawn in pieces, the same number for
     // the whole mesh, so that sorting by depth works on pieces small enough
@@ -252,14 +261,24 @@ void SceneBatch::AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const 
     }
 }
 
+const Color& SceneBatch::MeshColor(int vertex) {
+    const auto i = static_cast<std::size_t>(vertex);
+    if (meshShaded_[i] == 0) {
+        const Vector3 normal = meshNormalMatrix_.MultiplyVector(meshNormals_[i]).normalized();
+        meshColor_[i] = lighting_.Shade(meshBaseColor_, normal, ToViewer(meshWorld_[i]), toLight_);
+        meshShaded_[i] = 1;
+    }
+    return meshColor_[i];
+}
+
 void SceneBatch::AddMeshTriangle(const int* corners, int splits) {
     const Vector3& a = meshView_[corners[0]];
     const Vector3& b = meshView_[corners[1]];
     const Vector3& c = meshView_[corners[2]];
     if (a.z < near_ || b.z < near_ || c.z < near_) {
         // Cut at the near plane first.
-        const ViewVertex triangle[3] = {{a, meshColor_[corners[0]]}, {b, meshColor_[corners[1]]},
-                                        {c, meshColor_[corners[2]]}};
+        const ViewVertex triangle[3] = {{a, MeshColor(corners[0])}, {b, MeshColor(corners[1])},
+                                        {c, MeshColor(corners[2])}};
         AddViewPolygon(triangle, 3, true, splits);
         return;
     }
@@ -270,9 +289,9 @@ void SceneBatch::AddMeshTriangle(const int* corners, int splits) {
     // Front faces are clockwise on the screen (negative area with y up).
     const float area = SignedArea(sa, sb, sc);
     if (area == 0 || area > 0) return;
-    const PaintVertex pa{sa, meshColor_[corners[0]], {}};
-    const PaintVertex pb{sb, meshColor_[corners[1]], {}};
-    const PaintVertex pc{sc, meshColor_[corners[2]], {}};
+    const PaintVertex pa{sa, MeshColor(corners[0]), {}};
+    const PaintVertex pb{sb, MeshColor(corners[1]), {}};
+    const PaintVertex pc{sc, MeshColor(corners[2]), {}};
     if (splits <= 0) {
         AddScreenTriangle(pa, pb, pc, std::max({a.z, b.z, c.z}));
         return;

@@ -91,6 +91,9 @@ private:
     int SplitsFor(const Mesh& mesh) const;
     // A triangle of the mesh's vertices, as AddViewPolygon adds it.
     void AddMeshTriangle(const int* corners, int splits);
+    // The colour of a vertex of the mesh, lit on first use: vertices of back
+    // faces only are never lit.
+    const Color& MeshColor(int vertex);
     void AddScreenTriangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c, float depth);
     void AddWaterTriangle(const Mesh& mesh, const int* corners, float level, int splits);
     void AddWaterCap(const Color& color);
@@ -116,6 +119,11 @@ private:
     // Per-mesh scratch.
     std::vector<Vector3> meshView_;
     std::vector<Vector2> meshScreen_;  // of the vertices in front of the near plane
+    std::vector<Vector3> meshWorld_;
+    std::vector<std::uint8_t> meshShaded_;  // whether meshColor_ holds the vertex's colour yet
+    const Vector3* meshNormals_ = nullptr;
+    Matrix4x4 meshNormalMatrix_;
+    Color meshBaseColor_;
     std::vector<Color> meshColor_;
     std::vector<Color> meshGlass_;
     std::vector<Vector3> capLocal_;
