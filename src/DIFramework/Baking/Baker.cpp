@@ -108,12 +108,19 @@ int Baker::BakeRegisteredTypes(std::string_view fullNamePrefix) {
 }
 
 int Baker::BakeSelectedModules(const DiSettings& settings) {
-    // The pattern is matched once per module, not once per type.
+    // The pattern is matched once per module, not once per type; types come
+    // in runs of one module (each module registers its own), so the last
+    // module's answer is checked before the table.
     std::unordered_map<std::string, bool> selectedModules;
+    const std::string* lastModule = nullptr;
+    bool lastSelected = false;
     return BakeRegisteredTypesWhere([&](const Engine::Type& type) {
+        if (lastModule != nullptr && *lastModule == type.ModuleName()) return lastSelected;
         auto [at, added] = selectedModules.try_emplace(type.ModuleName(), false);
         if (added) at->second = settings.ShouldBeBaked(type.ModuleName());
-        return at->second;
+        lastModule = &at->first;
+        lastSelected = at->second;
+        return lastSelected;
     });
 }
 

@@ -95,8 +95,8 @@ void Runtime::DestroySceneObjectNow(SceneObject& object) {
     // Free children before parents, so no transform outlives its children's links.
     for (std::size_t i = components.size(); i-- > 0;) {
         Component* component = components[i];
-        if (dynamic_cast<Transform*>(component) == nullptr) continue;
         SceneObject& dying = component->sceneObject();
+        if (component != &dying.transform()) continue;
         for (const auto& owned : dying.components_) Unregister(*owned);
         Unregister(dying);
     }
