@@ -181,6 +181,7 @@ void Client::Enqueue(std::string_view name, const EventProperties* properties) {
                                 .sessionId = sessionId_,
                                 .properties = properties});
     try {
+        std::lock_guard hold(logRestart_);
         queue_->Push(eventText_);
     } catch (const std::exception& error) {
         if (!pushFailing_) {

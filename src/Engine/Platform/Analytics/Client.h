@@ -149,6 +149,10 @@ private:
     std::chrono::milliseconds backoff_{0};
     bool requestRefused_ = false;
 
+    // Held by the game's pushes and by the uploads while they restart the queue's log, so that the
+    // restarted log's first write, which syncs the log's header, is always the uploads' own.
+    std::mutex logRestart_;
+
     // Shared with the uploads, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -11,7 +11,10 @@ namespace Engine::Analytics {
 class Client::Uploads {
 public:
     explicit Uploads(Client& client)
-        : client_(client), queue_(client.queuePath_, EventQueue::Checkpoints::Automatic), worker_([this] { Run(); }) {}
+        : client_(client),
+          queue_(client.queuePath_, EventQueue::Checkpoints::Automatic),
+          reader_(client.queuePath_, EventQueue::Checkpoints::Never),
+          worker_([this] { Run(); }) {}
 
     // The client has set stopping_ before.
     ~Uploads() {
@@ -59,6 +62,14 @@ private:
         client_.loggedSinceCheckpoint_ = 0;
         lock.unlock();
         try {
+            // The log is copied while the game pushes on (a read meanwhile keeps the game's pushes
+            // from restarting the log); the game's pushes wait only for the restart and its first
+            // write, which copy no more than what the game pushed meanwhile.
+            {
+                ReadOf read(reader_);
+                queue_.CopyLogIntoFile();
+            }
+            std::lock_guard hold(client_.logRestart_);
             queue_.Checkpoint();
         } catch (const std::exception& error) {
             Log::Warning(std::string("analytics: ") + error.what());
@@ -75,8 +86,28 @@ private:
         return step;
     }
 
+    // A read of the queue for the scope.
+    class ReadOf {
+    public:
+        explicit ReadOf(EventQueue& queue) : queue_(queue) { queue_.BeginRead(); }
+        ~ReadOf() {
+            try {
+                queue_.EndRead();
+            } catch (const std::exception& error) {
+                Log::Warning(std::string("analytics: ") + error.what());
+            }
+        }
+        ReadOf(const ReadOf&) = delete;
+        ReadOf& operator=(const ReadOf&) = delete;
+
+    private:
+        EventQueue& queue_;
+    };
+
     Client& client_;
     EventQueue queue_;
+    // A connection of its own for the read that accompanies a copy of the log.
+    EventQueue reader_;
     std::thread worker_;
 };
 

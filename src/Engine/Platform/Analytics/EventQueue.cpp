@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
-#include "Engine/Platform/PrivateFile.h"
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
+
+#include "Engine/Platform/PrivateFile.h"
 
 namespace Engine::Analytics {
 
@@ -38,7 +41,7 @@ EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : pa
     database_.reset(database);
     if (result != SQLITE_OK) Fail("cannot open");
     // The game and the uploader write the same file; each waits for the other's short writes.
-    sqlite3_busy_timeout(database, 5000);
+    sqlite3_busy_handler(database, &EventQueue::WaitWhileBusy, this);
     Execute("PRAGMA journal_mode = WAL");
     // NORMAL writes each commit to the log without a sync: a pushed event is in the operating
     // system's hands when Push returns, so it survives the process being killed (not a power cut),
@@ -56,6 +59,20 @@ EventQueue::EventQueue(std::filesystem::path file, Checkpoints checkpoints) : pa
 }
 
 EventQueue::~EventQueue() = default;
+
+int EventQueue::WaitWhileBusy(void* queue, int attempt) {
+    // The other connection's writes last tens of microseconds (a sync of the log's header at
+    // most), so the first waits are that short rather than sqlite's millisecond and more.
+    constexpr auto kFirstWait = std::chrono::microseconds(10);
+    constexpr auto kLongestWait = std::chrono::milliseconds(1);
+    constexpr auto kGiveUpAfter = std::chrono::seconds(5);
+    auto& busySince = static_cast<EventQueue*>(queue)->busySince_;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) busySince = now;
+    if (now - busySince >= kGiveUpAfter) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::microseconds>(kFirstWait * (1 << std::min(attempt, 7)), kLongestWait));
+    return 1;
+}
 
 void EventQueue::Execute(const char* sql) const {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot prepare the queue");
@@ -128,13 +145,33 @@ std::size_t EventQueue::Count() const {
     return static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0));
 }
 
+void EventQueue::CopyLogIntoFile() {
+    // Passive: without taking the write lock.
+    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+        Fail("cannot copy the log into the file");
+    }
+}
+
+void EventQueue::BeginRead() {
+    Execute("BEGIN");
+    // The transaction reads the file (and the log) from its first statement on.
+    if (sqlite3_exec(database_.get(), "PRAGMA user_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Execute("ROLLBACK");
+        Fail("cannot read the queue");
+    }
+}
+
+void EventQueue::EndRead() { Execute("COMMIT"); }
+
 void EventQueue::Checkpoint() {
-    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+    // Restart rather than truncate: the log is reused from its beginning instead of being cut and
+    // grown again, which costs the file system more.
+    if (sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_OK) {
         Fail("cannot checkpoint");
     }
-    // The first write to an emptied log writes its header and syncs it. That first write is made
-    // here, on this connection's thread, rather than by the game's next event on the main thread.
-    // (The file's user version, unused otherwise, counts these writes.)
+    // The first write to the restarted log writes its header and syncs it. That first write is
+    // made here, on this connection's thread, rather than by the game's next event on the main
+    // thread. (The file's user version, unused otherwise, counts these writes.)
     long long next = 0;
     {
         Statement version(database_.get(), "PRAGMA user_version");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -42,10 +43,20 @@ public:
     // Removes the events with these ids, all or none.
     void Remove(const std::vector<std::int64_t>& ids);
     std::size_t Count() const;
-    // Copies the log's commits into the file, syncs it and empties the log, so that the log does
-    // not grow while nothing is uploaded. Waits (up to the busy timeout) for other connections'
-    // writes to end.
+    // Copies the log's commits into the file and syncs it, while other connections write on.
+    void CopyLogIntoFile();
+    // Copies the log's commits into the file, syncs it and has the log start again from its
+    // beginning (cut back to the size limit), so that the log does not grow while nothing is
+    // uploaded; then makes the new log's first write, which writes the log's header and syncs it.
+    // Waits (up to the busy timeout) for other connections' writes to end. A connection that
+    // writes between the restart and that first write makes the sync itself: the caller holds
+    // such writes off if it must.
     void Checkpoint();
+    // A read of the queue from BeginRead to EndRead: while it lasts, no connection restarts the
+    // log (the log's next write appends to it), and a copy of the log into the file stops at
+    // what the read sees.
+    void BeginRead();
+    void EndRead();
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -57,6 +68,9 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    // sqlite's busy handler: waits briefly, then longer, while another connection writes; gives
+    // up after five seconds.
+    static int WaitWhileBusy(void* queue, int attempt);
     void Execute(const char* sql) const;
     [[noreturn]] void Fail(std::string_view action) const;
 
@@ -64,6 +78,8 @@ private:
     std::unique_ptr<sqlite3, DatabaseCloser> database_;
     // Push's statement, prepared once (finalized before the connection closes).
     std::unique_ptr<sqlite3_stmt, StatementFinalizer> insert_;
+    // When the current wait for another connection's write began.
+    std::chrono::steady_clock::time_point busySince_;
 };
 
 }  // namespace Engine::Analytics
