@@ -150,6 +150,7 @@ public:
             ox_[e] = _mm_set1_ps(s.edges[e].ox);
         }
         for (int k = 0; k < 4; ++k) step_[k] = _mm_set1_ps(s.step[k]);
+        for (int i = 0; i < 3; ++i) weighted_[i] = _mm_loadu_ps(s.weighted[i]);
         if (s.isFlat && s.opaque) {
             flatWord_ = _mm_or_si128(PackPixels(_mm_set1_ps(s.flat[0]), _mm_set1_ps(s.flat[1]),
                                                 _mm_set1_ps(s.flat[2]), _mm_setzero_ps()),
@@ -158,15 +159,21 @@ public:
     }
 
     void Fill(std::uint8_t* row, int lo, int hi, float cy) const {
-        float base[4];
-        s_.ColourAt(static_cast<float>(lo) + 0.5f, cy, base);
+        // The colour at the row's first pixel, all four channels at once
+        // (as ColourAt sums them).
+        const float cx = static_cast<float>(lo) + 0.5f;
+        const __m128 colour =
+            s_.isFlat ? _mm_loadu_ps(s_.flat)
+                      : _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(s_.edges[0].At(cx, cy)), weighted_[0]),
+                                              _mm_mul_ps(_mm_set1_ps(s_.edges[1].At(cx, cy)), weighted_[1])),
+                                   _mm_mul_ps(_mm_set1_ps(s_.edges[2].At(cx, cy)), weighted_[2]));
         const __m128 rest[3] = {_mm_set1_ps(s_.edges[0].Row(cy)), _mm_set1_ps(s_.edges[1].Row(cy)),
                                 _mm_set1_ps(s_.edges[2].Row(cy))};
         const __m128 zero = _mm_setzero_ps();
-        const __m128 baseR = _mm_set1_ps(base[0]);
-        const __m128 baseG = _mm_set1_ps(base[1]);
-        const __m128 baseB = _mm_set1_ps(base[2]);
-        const __m128 baseA = _mm_set1_ps(base[3]);
+        const __m128 baseR = _mm_shuffle_ps(colour, colour, 0x00);
+        const __m128 baseG = _mm_shuffle_ps(colour, colour, 0x55);
+        const __m128 baseB = _mm_shuffle_ps(colour, colour, 0xAA);
+        const __m128 baseA = _mm_shuffle_ps(colour, colour, 0xFF);
         bool seen = false;
         int x = lo;
         for (; x <= hi && x + 4 <= width_; x += 4) {
@@ -208,7 +215,11 @@ public:
                 _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(mask, pixels), _mm_andnot_si128(mask, under)));
             }
         }
-        if (x <= hi) FillPixels(row, x, hi, lo, cy, s_, base);
+        if (x <= hi) {
+            float base[4];
+            _mm_storeu_ps(base, colour);
+            FillPixels(row, x, hi, lo, cy, s_, base);
+        }
     }
 
 private:
@@ -231,6 +242,7 @@ private:
     __m128 A_[3];
     __m128 ox_[3];
     __m128 step_[4];
+    __m128 weighted_[3];
     __m128i flatWord_ = _mm_setzero_si128();
 };
 
