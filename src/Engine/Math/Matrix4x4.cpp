@@ -142,18 +142,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
     return projected.ToVector3() / projected.w;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
-    return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
-            m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
-            m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& vector) const {
-    return {m[0] * vector.x + m[4] * vector.y + m[8] * vector.z,
-            m[1] * vector.x + m[5] * vector.y + m[9] * vector.z,
-            m[2] * vector.x + m[6] * vector.y + m[10] * vector.z};
-}
-
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result = Matrix4x4::zero;
     for (int column = 0; column < 4; ++column) {

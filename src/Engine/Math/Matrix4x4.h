@@ -60,9 +60,18 @@ struct Matrix4x4 {
     // Transforms a point including the projective divide by w.
     Vector3 MultiplyPoint(const Vector3& point) const;
     // Transforms a point by an affine matrix (the bottom row is ignored).
-    Vector3 MultiplyPoint3x4(const Vector3& point) const;
+    // Inline, as the drawing of meshes calls it for every vertex.
+    Vector3 MultiplyPoint3x4(const Vector3& point) const {
+        return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
+                m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
+                m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]};
+    }
     // Transforms a direction: no translation.
-    Vector3 MultiplyVector(const Vector3& vector) const;
+    Vector3 MultiplyVector(const Vector3& vector) const {
+        return {m[0] * vector.x + m[4] * vector.y + m[8] * vector.z,
+                m[1] * vector.x + m[5] * vector.y + m[9] * vector.z,
+                m[2] * vector.x + m[6] * vector.y + m[10] * vector.z};
+    }
 
 private:
     static constexpr void CheckIndex(int index) {

@@ -15,11 +15,6 @@ void Vector3::ThrowIndexOutOfRange(int index) {
     throw std::out_of_range("Vector3 index " + std::to_string(index) + " is outside 0..2");
 }
 
-Vector3 Vector3::normalized() const {
-    const float length = magnitude();
-    return length > ZeroLength ? *this / length : zero;
-}
-
 float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {

@@ -42,7 +42,11 @@ struct Vector3 {
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     // This vector with length 1, or zero when its length is at most 1e-5.
-    Vector3 normalized() const;
+    // Inline, as lighting calls it for every vertex.
+    Vector3 normalized() const {
+        const float length = magnitude();
+        return length > 1e-5f ? Vector3{x / length, y / length, z / length} : Vector3{};
+    }
     void Normalize() { *this = normalized(); }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
