@@ -77,9 +77,7 @@ struct RowBlit {
         auto tintedPair = [&](__m128i pair) { return tinted ? scale(pair, tint16) : pair; };
         int done = 0;
         for (; done + 4 <= count; done += 4, out += 16, u += 4 * stepU) {
-            const __m128i source = _mm_setr_epi32(static_cast<int>(Texel(u)), static_cast<int>(Texel(u + stepU)),
-                                                  static_cast<int>(Texel(u + 2 * stepU)),
-                                                  static_cast<int>(Texel(u + 3 * stepU)));
+            const __m128i source = Texels(u);
             auto* target = reinterpret_cast<__m128i*>(out);
             const __m128i alpha = _mm_srli_epi32(source, 24);
             if (!opaque && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
@@ -105,6 +103,16 @@ struct RowBlit {
             _mm_storeu_si128(target, _mm_packus_epi16(blendedLow, blendedHigh));
         }
         return done;
+    }
+
+    // The four texels of the pixels from column u on: one load at the
+    // image's own scale, where they lie side by side.
+    __m128i Texels(std::int64_t u) const {
+        if (stepU == 65536 && (u >> 16) + 3 <= lastTexel) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + (u >> 16)));
+        }
+        return _mm_setr_epi32(static_cast<int>(Texel(u)), static_cast<int>(Texel(u + stepU)),
+                              static_cast<int>(Texel(u + 2 * stepU)), static_cast<int>(Texel(u + 3 * stepU)));
     }
 
     std::uint32_t Texel(std::int64_t u) const { return Word(texels[std::min<std::int64_t>(lastTexel, u >> 16)]); }
