@@ -1,14 +1,14 @@
 #include "Engine/UI/RectTransform.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Reflection/TypeOf.h"
 
 namespace Engine {
 
 namespace {
 
-const RectTransform* AsRect(const Transform* transform) {
-    return transform ? dynamic_cast<const RectTransform*>(transform) : nullptr;
-}
+// The registry's cast: a table read, where a dynamic_cast compares names.
+RectTransform* AsRect(Transform* transform) { return static_cast<RectTransform*>(TypeOf<RectTransform>().Cast(transform)); }
 
 }  // namespace
 
@@ -39,36 +39,50 @@ void RectTransform::SetAnchoredPosition(const Vector2& position) {
 
 Rect RectTransform::rect() const {
     const RectTransform* parentRect = AsRect(parent());
-    const Vector2 parentSize = parentRect ? parentRect->rect().size() : Vector2::zero;
+    return RectIn(parentRect ? parentRect->rect().size() : Vector2::zero);
+}
+
+Rect RectTransform::RectIn(const Vector2& parentSize) const {
     const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(Vector2(-pivot_.x * size.x, -pivot_.y * size.y), size);
 }
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parentRect = AsRect(parent());
-    if (parentRect == nullptr) return Vector2::zero;
-    const Rect area = parentRect->rect();
-    const Vector2 anchor(anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
-                         anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
-    return area.position() + Vector2::Scale(area.size(), anchor);
+    return parentRect == nullptr ? Vector2::zero : AnchorReferenceIn(parentRect->rect());
 }
 
-void RectTransform::ApplyAnchoredPosition() {
-    const Vector2 placed = AnchorReference() + anchoredPosition_;
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentArea) const {
+    const Vector2 anchor(anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+                         anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y);
+    return parentArea.position() + Vector2::Scale(parentArea.size(), anchor);
+}
+
+void RectTransform::ApplyAnchoredPosition() { PlaceFrom(AnchorReference()); }
+
+void RectTransform::PlaceFrom(const Vector2& anchorReference) {
+    const Vector2 placed = anchorReference + anchoredPosition_;
     const Vector3& local = localPosition();
     if (local.x == placed.x && local.y == placed.y) return;
     StoreLocalPosition(Vector3(placed.x, placed.y, local.z));
 }
 
-void RectTransform::RefreshChildren() {
+void RectTransform::RefreshChildren() { RefreshChildrenIn(rect()); }
+
+void RectTransform::RefreshChildrenIn(const Rect& area) {
     for (Transform* child : children()) {
-        if (auto* rectChild = dynamic_cast<RectTransform*>(child)) rectChild->RefreshLayout();
+        if (RectTransform* rectChild = AsRect(child)) rectChild->RefreshLayoutIn(area);
     }
 }
 
 void RectTransform::RefreshLayout() {
     ApplyAnchoredPosition();
     RefreshChildren();
+}
+
+void RectTransform::RefreshLayoutIn(const Rect& parentArea) {
+    PlaceFrom(AnchorReferenceIn(parentArea));
+    RefreshChildrenIn(RectIn(parentArea.size()));
 }
 
 void RectTransform::OnLocalPositionSet() {

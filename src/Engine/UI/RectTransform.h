@@ -52,11 +52,21 @@ protected:
 private:
     ENGINE_REFLECT(RectTransform)
 
-    // The point the anchored position counts from, in the parent's space.
+    // The rectangle inside a parent rectangle of this size.
+    Rect RectIn(const Vector2& parentSize) const;
+    // The point the anchored position counts from, in the parent's space
+    // (inside the parent's rectangle `parentArea`).
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parentArea) const;
     // Places the local position from the layout.
     void ApplyAnchoredPosition();
+    void PlaceFrom(const Vector2& anchorReference);
+    // The children's layouts, inside this rectangle (`area`): the rectangle
+    // is worked out once for all of them, and once per level below.
     void RefreshChildren();
+    void RefreshChildrenIn(const Rect& area);
+    // RefreshLayout inside a parent rectangle `parentArea`.
+    void RefreshLayoutIn(const Rect& parentArea);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
