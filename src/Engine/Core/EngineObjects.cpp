@@ -9,6 +9,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Reflection/Type.h"
+#include "Engine/Reflection/TypeOf.h"
 
 namespace Engine {
 
@@ -47,7 +48,7 @@ Asset& Runtime::AdoptAsset(std::unique_ptr<Asset> asset) {
 
 void Runtime::Destroy(EngineObject& object) {
     if (object.destroyRequested_ || object.freeing_) return;
-    if (dynamic_cast<Transform*>(&object) != nullptr) {
+    if (ObjectAs<Transform>(&object) != nullptr) {
         throw std::invalid_argument("Destroy: the transform of " + object.name() +
                                     " cannot be destroyed; destroy its scene object instead");
     }
@@ -57,13 +58,13 @@ void Runtime::Destroy(EngineObject& object) {
 
 void Runtime::DestroyImmediate(EngineObject& object) {
     if (object.freeing_) return;
-    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+    if (auto* sceneObject = ObjectAs<SceneObject>(&object)) {
         if (sceneObject->IsPrototype()) {
             throw std::invalid_argument("Destroy: " + object.name() + " belongs to a template, not to the scene");
         }
         DestroySceneObjectNow(*sceneObject);
-    } else if (auto* component = dynamic_cast<Component*>(&object)) {
-        if (dynamic_cast<Transform*>(component) != nullptr) {
+    } else if (auto* component = ObjectAs<Component>(&object)) {
+        if (ObjectAs<Transform>(component) != nullptr) {
             throw std::invalid_argument("Destroy: the transform of " + object.name() +
                                         " cannot be destroyed; destroy its scene object instead");
         }
@@ -71,7 +72,7 @@ void Runtime::DestroyImmediate(EngineObject& object) {
             throw std::invalid_argument("Destroy: " + object.name() + " belongs to a template, not to the scene");
         }
         DestroyComponentNow(*component);
-    } else if (auto* asset = dynamic_cast<Asset*>(&object)) {
+    } else if (auto* asset = ObjectAs<Asset>(&object)) {
         DestroyAssetNow(*asset);
     }
     Compact();

@@ -77,6 +77,11 @@ StoredSettings& Runtime::storedSettings() {
 }
 
 Subsystem* Runtime::FindSubsystem(std::type_index type) const {
+    // The same type_info object as the one registered, as a rule: that is a pointer compare,
+    // where comparing two type_infos compares their names.
+    for (const SubsystemEntry& entry : subsystems_) {
+        if (entry.type.name() == type.name()) return entry.subsystem.get();
+    }
     for (const SubsystemEntry& entry : subsystems_) {
         if (entry.type == type) return entry.subsystem.get();
     }
