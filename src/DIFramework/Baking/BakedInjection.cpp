@@ -20,6 +20,7 @@ struct Registry {
     // affected, then inject).
     const Engine::Type* lastType = nullptr;
     const InjectionFunction* lastFunction = nullptr;
+    std::uint64_t changes = 0;
 
     const InjectionFunction* FindInjection(const Engine::Type& type) {
         if (&type != lastType) {
@@ -43,12 +44,14 @@ Registry& TheRegistry() {
 }  // namespace
 
 void BakedInjection::Bake(const Engine::Type& type, InjectionFunction injectionFunction) {
+    ++TheRegistry().changes;
     CheckNotEmpty(injectionFunction, "injectionFunction");
     TheRegistry().bakedInjectionFunctions.insert_or_assign(&type, std::move(injectionFunction));
     TheRegistry().ForgetLastLookup();
 }
 
 void BakedInjection::Bake(const Engine::Type& type, PocoInstantiationFunction instantiationFunction) {
+    ++TheRegistry().changes;
     if (type.IsAbstract()) {
         throw std::invalid_argument("Type " + Engine::TextForm(type) + " is abstract and thus cannot be instantiated.");
     }
@@ -83,10 +86,13 @@ bool BakedInjection::IsInjectionBaked(const Engine::Type& type) {
 }
 
 void BakedInjection::Clear() {
+    ++TheRegistry().changes;
     TheRegistry().bakedInjectionFunctions.clear();
     TheRegistry().ForgetLastLookup();
     TheRegistry().bakedPocoInstantiationFunctions.clear();
 }
+
+std::uint64_t BakedInjection::Changes() { return TheRegistry().changes; }
 
 int BakedInjection::BakedInjectionFunctionsCount() {
     return static_cast<int>(TheRegistry().bakedInjectionFunctions.size());

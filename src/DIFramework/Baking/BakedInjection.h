@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "DIFramework/Baking/BakingFunctions.h"
@@ -39,6 +40,9 @@ public:
     static bool IsInjectionBaked(const Engine::Type& type);
     // Empties both maps.
     static void Clear();
+    // Counts the calls of Bake and Clear, so that a caller can tell whether the maps changed since
+    // it last looked.
+    static std::uint64_t Changes();
     static int BakedInjectionFunctionsCount();
     static int BakedPocoInstantiationFunctionsCount();
 };
