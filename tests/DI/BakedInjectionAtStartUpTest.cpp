@@ -61,14 +61,22 @@ protected:
 
 bool IsBakeable(const Engine::Type& type) { return Baker::CanBakeInjection(type) || Baker::CanBakeInstantiation(type); }
 
-}  // namespace
+int BakedCount() {
+    return BakedInjection::BakedInjectionFunctionsCount() + BakedInjection::BakedPocoInstantiationFunctionsCount();
+}
 
-TEST_P(BakedInjectionAtStartUp, ACompositionRootBakesTheModulesTheSettingsSelectWhenItWakes) {
+void WakeBootstrapRoot() {
     Engine::SceneObject& bootstrap = Engine::SceneObject::Create("Bootstrap");
     bootstrap.SetActive(false);
     bootstrap.AddComponent<Kestrow::DIFramework::RootDependencyContainer>();
     bootstrap.AddComponent<DI::BootstrapCompositionRoot>();
     bootstrap.SetActive(true);
+}
+
+}  // namespace
+
+TEST_P(BakedInjectionAtStartUp, ACompositionRootBakesTheModulesTheSettingsSelectWhenItWakes) {
+    WakeBootstrapRoot();
 
     const std::string bakedModule = GetParam().bakedModule != nullptr ? GetParam().bakedModule : "";
     int expected = 0;
@@ -80,10 +88,23 @@ TEST_P(BakedInjectionAtStartUp, ACompositionRootBakesTheModulesTheSettingsSelect
             EXPECT_EQ(BakedInjection::IsInjectionBaked(*type), inBakedModule) << type->FullName();
         }
     }
-    EXPECT_EQ(BakedInjection::BakedInjectionFunctionsCount() + BakedInjection::BakedPocoInstantiationFunctionsCount(),
-              expected);
+    EXPECT_EQ(BakedCount(), expected);
     if (!bakedModule.empty()) {
         EXPECT_GT(expected, 0) << "the module has bakeable types";
+    }
+}
+
+// A later root finds the functions the first one baked, also after they were cleared meanwhile.
+TEST_P(BakedInjectionAtStartUp, EveryRootWakingFindsTheFunctionsBaked) {
+    WakeBootstrapRoot();
+    const int baked = BakedCount();
+    WakeBootstrapRoot();
+    EXPECT_EQ(BakedCount(), baked);
+    BakedInjection::Clear();
+    WakeBootstrapRoot();
+    EXPECT_EQ(BakedCount(), baked);
+    if (GetParam().bakedModule != nullptr) {
+        EXPECT_GT(baked, 0);
     }
 }
 
