@@ -34,9 +34,31 @@ private:
     const std::vector<std::pair<const EngineObject*, EngineObject*>>& copies_;
 };
 
+// The number of scene objects and of components (transforms included) in
+// the tree below `root`, root included.
+std::pair<std::size_t, std::size_t> TreeSize(const SceneObject& root) {
+    std::pair<std::size_t, std::size_t> size{1, root.components().size()};
+    for (const Transform* child : root.transform().children()) {
+        const auto [objects, components] = TreeSize(child->sceneObject());
+        size.first += objects;
+        size.second += components;
+    }
+    return size;
+}
+
+// Room for `more` entries, growing at least geometrically.
+template <class Entry>
+void MakeRoom(std::vector<Entry>& entries, std::size_t more) {
+    const std::size_t needed = entries.size() + more;
+    if (needed > entries.capacity()) entries.reserve(std::max(needed, 2 * entries.capacity()));
+}
+
 }  // namespace
 
 SceneObject& ObjectCloner::Copy(const SceneObject& source, Transform* parent) {
+    const auto [objects, components] = TreeSize(source);
+    MakeRoom(copies_, objects + components);
+    MakeRoom(components_, components);
     SceneObject* parentObject = parent ? &parent->sceneObject() : nullptr;
     SceneObject& copy = CopyNode(source, parentObject);
     roots_.push_back(&copy);
