@@ -81,6 +81,7 @@ SceneObject& ObjectCloner::CopyNode(const SceneObject& source, SceneObject* pare
     copies_.emplace_back(&source, copy);
 
     copy->components_.reserve(source.components_.size());
+    copy->transform().children_.reserve(source.transform().children().size());
     CopyRegisteredFields(copy->transform(), source.transform());
     copies_.emplace_back(&source.transform(), &copy->transform());
     components_.emplace_back(&source.transform(), &copy->transform());

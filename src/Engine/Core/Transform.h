@@ -89,6 +89,7 @@ private:
     ENGINE_REFLECT(Transform)
     friend class SceneObject;
     friend class Runtime;
+    friend class ObjectCloner;
     void Detach();
     void Touch();
 

@@ -67,7 +67,9 @@ void RectTransform::PlaceFrom(const Vector2& anchorReference) {
     StoreLocalPosition(Vector3(placed.x, placed.y, local.z));
 }
 
-void RectTransform::RefreshChildren() { RefreshChildrenIn(rect()); }
+void RectTransform::RefreshChildren() {
+    if (!children().empty()) RefreshChildrenIn(rect());
+}
 
 void RectTransform::RefreshChildrenIn(const Rect& area) {
     for (Transform* child : children()) {
