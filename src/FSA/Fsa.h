@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "FSA/ArgumentNull.h"
 #include "FSA/IFsa.h"
+#include "FSA/Notify.h"
 #include "FSA/StateHandle.h"
 #include "FSA/TypeName.h"
 
@@ -68,21 +69,7 @@ public:
     // TriggerReceived. Dropped silently while stopped, and while running
     // without a current state (after a failed Run, or when the current state
     // was none or has been destroyed).
-    void Trigger(const T& trigger) override {
-        if (!_isRunning) return;
-        IState<T>* current = _currentState.get();
-        if (current == nullptr) return;
-        IState<T>* next = nullptr;
-        if (current->Trigger(*this, trigger, next)) {
-            // Read after the call: a trigger fired from inside it has moved
-            // the automaton on, and the move reported is from where it is now.
-            IState<T>* old = _currentState.get();
-            IState<T>* const entered = next;  // a copy, so no pointer to the out-parameter outlives the call
-            _currentState.Reset(entered, _stateTokens);
-            OnStateChanged(old, entered);
-        }
-        OnTriggerReceived(trigger);
-    }
+    void Trigger(const T& trigger) override { OfferTrigger(trigger, *this); }
 
     typename IFsa<T>::NotificationSink Ran() override { return typename IFsa<T>::NotificationSink(_ran); }
     typename IFsa<T>::NotificationSink Stopped() override { return typename IFsa<T>::NotificationSink(_stopped); }
@@ -96,11 +83,31 @@ public:
     std::string ToString() const override { return detail::TypeNameOf(typeid(*this)); }
 
 protected:
-    virtual void OnRan() { _ran.Raise(*this); }
-    virtual void OnStopped() { _stopped.Raise(*this); }
-    virtual void OnTriggerReceived(const T& trigger) { _triggerReceived.Raise(*this, trigger); }
+    // Trigger's steps, raising StateChanged and TriggerReceived through
+    // `hooks`: the automaton itself, or a final subclass whose own hooks are
+    // then called without virtual dispatch.
+    template <class Hooks>
+    void OfferTrigger(const T& trigger, Hooks& hooks) {
+        if (!_isRunning) return;
+        IState<T>* current = _currentState.get();
+        if (current == nullptr) return;
+        IState<T>* next = nullptr;
+        if (current->Trigger(*this, trigger, next)) {
+            // Read after the call: a trigger fired from inside it has moved
+            // the automaton on, and the move reported is from where it is now.
+            IState<T>* old = _currentState.get();
+            IState<T>* const entered = next;  // a copy, so no pointer to the out-parameter outlives the call
+            _currentState.Reset(entered, _stateTokens);
+            hooks.OnStateChanged(old, entered);
+        }
+        hooks.OnTriggerReceived(trigger);
+    }
+
+    virtual void OnRan() { detail::Notify(_ran, *this); }
+    virtual void OnStopped() { detail::Notify(_stopped, *this); }
+    virtual void OnTriggerReceived(const T& trigger) { detail::Notify(_triggerReceived, *this, trigger); }
     virtual void OnStateChanged(IState<T>* oldState, IState<T>* newState) {
-        _stateChanged.Raise(*this, StateChangeArgs<T>{oldState, newState});
+        detail::Notify(_stateChanged, *this, StateChangeArgs<T>{oldState, newState});
     }
 
 private:

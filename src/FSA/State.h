@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Event.h"
 #include "FSA/IState.h"
+#include "FSA/Notify.h"
 #include "FSA/TypeName.h"
 
 namespace Kestrow::FSA {
@@ -36,7 +37,7 @@ protected:
 
     virtual bool HandleTrigger(IFsa<T>& fsa, const T& trigger, IState<T>*& state) = 0;
     virtual void OnTriggerReceived(IFsa<T>& fsa, const T& trigger) {
-        _triggerReceived.Raise(*this, TriggerArgs<T>{&fsa, trigger});
+        detail::Notify(_triggerReceived, *this, TriggerArgs<T>{&fsa, trigger});
     }
 
     void SetTerminal(bool terminal) { _isTerminal = terminal; }

@@ -109,6 +109,9 @@ private:
         ForwardingFsa(FsaComponent& owner, IState<TTrigger>* initialState)
             : Fsa<TTrigger>(initialState), _owner(owner) {}
 
+        // The trigger path calls the hooks below directly.
+        void Trigger(const TTrigger& trigger) override { this->OfferTrigger(trigger, *this); }
+
     protected:
         void OnRan() override {
             if (_owner._forwarding) _owner.OnRan();
@@ -124,6 +127,7 @@ private:
         }
 
     private:
+        friend class Fsa<TTrigger>;
         FsaComponent& _owner;
     };
 

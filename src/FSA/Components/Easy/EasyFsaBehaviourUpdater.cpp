@@ -3,6 +3,8 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FSA/Components/Easy/EasyFsaTerminalStopper.h"
+#include "FSA/Components/Easy/EasyStateOnlyObject.h"
 
 namespace Kestrow::FSA::Components::Easy {
 
@@ -12,7 +14,11 @@ void EasyFsaBehaviourUpdater::Awake() {
         _behaviours.emplace_back(behaviour);
     }
     for (auto* listener : sceneObject().GetComponentsInChildren<ITransitionListener<const EasyTrigger*>>()) {
-        _stateChangeListeners.emplace_back(listener);
+        using Kind = TransitionListener::Kind;
+        Kind kind = Kind::Other;
+        if (dynamic_cast<EasyStateOnlyObject*>(listener) != nullptr) kind = Kind::StateOnlyObject;
+        if (dynamic_cast<EasyFsaTerminalStopper*>(listener) != nullptr) kind = Kind::TerminalStopper;
+        _stateChangeListeners.push_back({listener, kind});
     }
 }
 
@@ -42,12 +48,24 @@ void EasyFsaBehaviourUpdater::FixedUpdate() {
     }
 }
 
-void EasyFsaBehaviourUpdater::OnStateChanged(IFsa<const EasyTrigger*>&,
+// The sender is the automaton this updater subscribed to.
+void EasyFsaBehaviourUpdater::OnStateChanged(IFsa<const EasyTrigger*>& fsa,
                                              const StateChangeArgs<const EasyTrigger*>& args) {
-    EasyFsa* fsa = _fsa.get();
-    if (fsa == nullptr || !StateChangeEnabled) return;
-    for (const auto& entry : _stateChangeListeners) {
-        if (auto* listener = entry.get()) listener->OnTransition(*fsa, args.OldState, args.NewState);
+    if (!StateChangeEnabled) return;
+    for (const TransitionListener& entry : _stateChangeListeners) {
+        auto* listener = entry.listener.get();
+        if (listener == nullptr) continue;
+        switch (entry.kind) {
+            case TransitionListener::Kind::StateOnlyObject:
+                static_cast<EasyStateOnlyObject*>(listener)->OnTransition(fsa, args.OldState, args.NewState);
+                break;
+            case TransitionListener::Kind::TerminalStopper:
+                static_cast<EasyFsaTerminalStopper*>(listener)->OnTransition(fsa, args.OldState, args.NewState);
+                break;
+            case TransitionListener::Kind::Other:
+                listener->OnTransition(fsa, args.OldState, args.NewState);
+                break;
+        }
     }
 }
 

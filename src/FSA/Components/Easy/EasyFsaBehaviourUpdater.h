@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -30,11 +31,21 @@ public:
 private:
     ENGINE_REFLECT(EasyFsaBehaviourUpdater)
 
-    void OnStateChanged(IFsa<const EasyTrigger*>& sender, const StateChangeArgs<const EasyTrigger*>& args);
+    void OnStateChanged(IFsa<const EasyTrigger*>& fsa, const StateChangeArgs<const EasyTrigger*>& args);
+
+    // A transition listener as gathered on creation. The ready-made
+    // listeners are sealed, so they are told through their own class: a
+    // direct call that takes their inline checks in, where any other
+    // listener is told through the interface.
+    struct TransitionListener {
+        enum class Kind : std::uint8_t { Other, StateOnlyObject, TerminalStopper };
+        Engine::Ref<ITransitionListener<const EasyTrigger*>> listener;
+        Kind kind;
+    };
 
     Engine::Ref<EasyFsa> _fsa;
     std::vector<Engine::Ref<IStateBehaviour<const EasyTrigger*>>> _behaviours;
-    std::vector<Engine::Ref<ITransitionListener<const EasyTrigger*>>> _stateChangeListeners;
+    std::vector<TransitionListener> _stateChangeListeners;
 };
 
 }  // namespace Kestrow::FSA::Components::Easy

@@ -9,10 +9,6 @@ void EasyFsaTerminalStopper::TransitionAction(IFsa<const EasyTrigger*>& fsa, ISt
     fsa.Stop();
 }
 
-bool EasyFsaTerminalStopper::AcceptsNew(const IState<const EasyTrigger*>* newState) const {
-    return EasyTransitionListener::AcceptsNew(newState) && newState != nullptr && newState->IsTerminal();
-}
-
 }  // namespace Kestrow::FSA::Components::Easy
 
 ENGINE_REGISTER_TYPE(Kestrow::FSA::Components::Easy::EasyFsaTerminalStopper,

@@ -15,24 +15,34 @@ void EasyState::Awake() {
     }
 }
 
+bool EasyState::Trigger(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* const& trigger,
+                        IState<const EasyTrigger*>*& newState) {
+    const bool moves = TriggersTransition(fsa, trigger, newState);
+    OnTriggerReceived(fsa, trigger);
+    return moves;
+}
+
 bool EasyState::TriggersTransition(IFsa<const EasyTrigger*>&, const EasyTrigger* trigger,
                                    IState<const EasyTrigger*>*& newState) {
     newState = nullptr;
     if (trigger == nullptr) return false;
-    for (std::size_t index = 0; index < _transitions.size(); ++index) {
-        const Transition& entry = _transitions[index];
+    for (const Transition& entry : _transitions) {
         if (entry.Trigger.get() != trigger) continue;
         EasyStateBase* destination = entry.State.get();
         if (destination == nullptr) {
-            Engine::Log::Error("Transition " + std::to_string(index) + " on trigger " + trigger->ToString() +
-                                   " has no destination state; staying in this state.",
-                               this);
+            ReportMissingDestination(static_cast<std::size_t>(&entry - _transitions.data()), *trigger);
             return false;
         }
         newState = destination;
         return true;
     }
     return false;
+}
+
+void EasyState::ReportMissingDestination(std::size_t index, const EasyTrigger& trigger) const {
+    Engine::Log::Error("Transition " + std::to_string(index) + " on trigger " + trigger.ToString() +
+                           " has no destination state; staying in this state.",
+                       this);
 }
 
 }  // namespace Kestrow::FSA::Components::Easy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -24,6 +25,11 @@ public:
     // Reports entries without a trigger: they can never fire.
     void Awake() override;
 
+    // As the base's; compiled with this class's decision in sight, so that
+    // the decision is inlined when it is not overridden.
+    bool Trigger(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* const& trigger,
+                 IState<const EasyTrigger*>*& newState) override;
+
 protected:
     // An entry whose destination is missing reports an error and keeps the
     // automaton in this state, rather than moving it to no state.
@@ -32,6 +38,10 @@ protected:
 
 private:
     ENGINE_REFLECT(EasyState)
+
+    // Out of the trigger path: building the message needs a large frame.
+    [[gnu::cold, gnu::noinline]] void ReportMissingDestination(std::size_t index, const EasyTrigger& trigger) const;
+
     std::vector<Transition> _transitions;
 };
 

@@ -19,10 +19,6 @@ bool EasyStateBase::TriggersTransition(IFsa<const EasyTrigger*>&, const EasyTrig
     return false;
 }
 
-void EasyStateBase::OnTriggerReceived(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* trigger) {
-    _triggerReceived.Raise(*this, TriggerArgs<const EasyTrigger*>{&fsa, trigger});
-}
-
 }  // namespace Kestrow::FSA::Components::Easy
 
 namespace {

@@ -6,6 +6,7 @@
 #include "Engine/Core/ScriptedComponent.h"
 #include "Engine/Reflection/Reflect.h"
 #include "FSA/IState.h"
+#include "FSA/Notify.h"
 #include "FSA/Components/Easy/EasyTrigger.h"
 
 namespace Kestrow::FSA::Components::Easy {
@@ -28,10 +29,14 @@ protected:
 
     virtual bool TriggersTransition(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* trigger,
                                     IState<const EasyTrigger*>*& newState);
-    virtual void OnTriggerReceived(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* trigger);
+    // Inline, so that a trigger nobody listens to costs the states a test.
+    virtual void OnTriggerReceived(IFsa<const EasyTrigger*>& fsa, const EasyTrigger* trigger) {
+        FSA::detail::Notify(_triggerReceived, *this, TriggerArgs<const EasyTrigger*>{&fsa, trigger});
+    }
 
 private:
     ENGINE_REFLECT(EasyStateBase)
+
     bool _isTerminal = false;
     Engine::Event<IState<const EasyTrigger*>&, const TriggerArgs<const EasyTrigger*>&> _triggerReceived;
 };

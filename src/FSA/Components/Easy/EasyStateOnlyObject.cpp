@@ -6,19 +6,8 @@
 
 namespace Kestrow::FSA::Components::Easy {
 
-void EasyStateOnlyObject::OnTransition(IFsa<const EasyTrigger*>&, IState<const EasyTrigger*>*,
-                                       IState<const EasyTrigger*>* newState) {
-    Engine::SceneObject* target = _targetObject.get();
-    if (target == nullptr) {
-        Engine::Log::Error("Target object is not set, cannot switch it.", this);
-        return;
-    }
-    const bool active = ShouldBeActiveIn(newState);
-    if (target->activeSelf() != active) target->SetActive(active);
-}
-
-bool EasyStateOnlyObject::ShouldBeActiveIn(const IState<const EasyTrigger*>* newState) const {
-    return detail::Holds(_states, newState) ? _mode == Mode::Active : _mode == Mode::Inactive;
+void EasyStateOnlyObject::ReportMissingTarget() const {
+    Engine::Log::Error("Target object is not set, cannot switch it.", this);
 }
 
 }  // namespace Kestrow::FSA::Components::Easy

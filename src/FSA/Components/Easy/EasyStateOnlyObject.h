@@ -9,6 +9,7 @@
 #include "Engine/Reflection/Reflect.h"
 #include "FSA/Components/Easy/EasyStateBase.h"
 #include "FSA/Components/Easy/ITransitionListener.h"
+#include "FSA/Components/Easy/StateList.h"
 
 namespace Kestrow::FSA::Components::Easy {
 
@@ -21,13 +22,24 @@ public:
     enum class Mode : std::int32_t { Active = 0, Inactive = 1 };
 
     // Touches the target only when its own activation differs from the wanted one.
-    void OnTransition(IFsa<const EasyTrigger*>& fsa, IState<const EasyTrigger*>* oldState,
-                      IState<const EasyTrigger*>* newState) override;
+    void OnTransition(IFsa<const EasyTrigger*>&, IState<const EasyTrigger*>*,
+                      IState<const EasyTrigger*>* newState) override {
+        Engine::SceneObject* target = _targetObject.get();
+        if (target == nullptr) {
+            ReportMissingTarget();
+            return;
+        }
+        const bool active = ShouldBeActiveIn(newState);
+        if (target->activeSelf() != active) target->SetActive(active);
+    }
 
 private:
     ENGINE_REFLECT(EasyStateOnlyObject)
 
-    bool ShouldBeActiveIn(const IState<const EasyTrigger*>* newState) const;
+    bool ShouldBeActiveIn(const IState<const EasyTrigger*>* newState) const {
+        return detail::Holds(_states, newState) ? _mode == Mode::Active : _mode == Mode::Inactive;
+    }
+    [[gnu::cold]] void ReportMissingTarget() const;
 
     Mode _mode = Mode::Inactive;
     Engine::Ref<Engine::SceneObject> _targetObject;

@@ -22,14 +22,6 @@ void EasyTransitionListener::RemoveAcceptedNewState(EasyStateBase* state) {
     detail::RemoveFirst(_acceptedNewStates, state);
 }
 
-bool EasyTransitionListener::AcceptsOld(const IState<const EasyTrigger*>* oldState) const {
-    return AcceptAnyOld || detail::Holds(_acceptedOldStates, oldState);
-}
-
-bool EasyTransitionListener::AcceptsNew(const IState<const EasyTrigger*>* newState) const {
-    return AcceptAnyNew || detail::Holds(_acceptedNewStates, newState);
-}
-
 }  // namespace Kestrow::FSA::Components::Easy
 
 namespace {

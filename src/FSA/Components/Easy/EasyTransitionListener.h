@@ -8,6 +8,7 @@
 #include "FSA/Components/Easy/EasyStateBase.h"
 #include "FSA/Components/Easy/EasyTrigger.h"
 #include "FSA/Components/Easy/ITransitionListener.h"
+#include "FSA/Components/Easy/StateList.h"
 
 namespace Kestrow::FSA::Components::Easy {
 
@@ -33,8 +34,13 @@ protected:
 
     virtual void TransitionAction(IFsa<const EasyTrigger*>& fsa, IState<const EasyTrigger*>* oldState,
                                   IState<const EasyTrigger*>* newState) = 0;
-    virtual bool AcceptsOld(const IState<const EasyTrigger*>* oldState) const;
-    virtual bool AcceptsNew(const IState<const EasyTrigger*>* newState) const;
+    // Inline, so that a final listener's checks take no calls.
+    virtual bool AcceptsOld(const IState<const EasyTrigger*>* oldState) const {
+        return AcceptAnyOld || detail::Holds(_acceptedOldStates, oldState);
+    }
+    virtual bool AcceptsNew(const IState<const EasyTrigger*>* newState) const {
+        return AcceptAnyNew || detail::Holds(_acceptedNewStates, newState);
+    }
 
 private:
     ENGINE_REFLECT(EasyTransitionListener)

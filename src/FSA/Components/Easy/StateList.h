@@ -12,10 +12,11 @@ namespace Kestrow::FSA::Components::Easy::detail {
 // missing state matches no entry, not even a missing one.
 inline bool Holds(const std::vector<Engine::Ref<EasyStateBase>>& states, const IState<const EasyTrigger*>* state) {
     if (state == nullptr) return false;
-    return std::any_of(states.begin(), states.end(), [state](const Engine::Ref<EasyStateBase>& entry) {
+    for (const Engine::Ref<EasyStateBase>& entry : states) {
         const EasyStateBase* present = entry.get();
-        return present != nullptr && static_cast<const IState<const EasyTrigger*>*>(present) == state;
-    });
+        if (present != nullptr && static_cast<const IState<const EasyTrigger*>*>(present) == state) return true;
+    }
+    return false;
 }
 
 // Removes the first entry that is `state`, if any.
