@@ -34,8 +34,14 @@ __attribute__((target("avx2"))) inline __m256i AverageQuads(const std::uint8_t* 
 __attribute__((target("avx2"))) int Resolve2x2Rows(const std::uint8_t* top, const std::uint8_t* bottom,
                                                    Color32* row, int width) {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // The hardware's prefetcher stops at each page's end; asking for the
+    // samples eight lines ahead keeps both rows streaming across pages (and
+    // the bottom row's end reaches into the next pair's top row).
+    constexpr int kAhead = 512;  // bytes
     int x = 0;
     for (; x + 8 <= width; x += 8) {
+        _mm_prefetch(reinterpret_cast<const char*>(top + 8 * x + kAhead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(bottom + 8 * x + kAhead), _MM_HINT_T0);
         const __m256i first = AverageQuads(top + 8 * x, bottom + 8 * x);
         const __m256i second = AverageQuads(top + 8 * x + 32, bottom + 8 * x + 32);
         const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
