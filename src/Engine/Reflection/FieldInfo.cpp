@@ -16,10 +16,6 @@ void* FieldInfo::AddressIn(Object& object) const {
     return address_(instance);
 }
 
-void FieldInfo::CopyValue(Object& destination, const Object& source) const {
-    type_->copy(AddressIn(destination), AddressIn(const_cast<Object&>(source)));
-}
-
 void FieldInfo::CheckValueType(const std::type_info& requested) const {
     if (std::type_index(requested) != type_->cppType) {
         throw std::invalid_argument("field " + declaringType_->FullName() + "." + name_ + " holds a " +

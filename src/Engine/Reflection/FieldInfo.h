@@ -68,9 +68,6 @@ public:
         *static_cast<V*>(AddressIn(object)) = value;
     }
 
-    // Copies this field's value from one instance to another.
-    void CopyValue(Object& destination, const Object& source) const;
-
 private:
     void CheckValueType(const std::type_info& requested) const;
 
