@@ -1,4 +1,5 @@
 // The walks that list the scripted components a resolution pass injects.
+#include <unordered_map>
 #include <vector>
 
 #include "DIFramework/ArgumentErrors.h"
@@ -36,17 +37,20 @@ struct ComponentKind {
 
 const ComponentKind& KindOf(Engine::Component& component) {
     const Engine::Type& type = component.GetType();
-    static std::vector<ComponentKind> kinds;
-    static std::size_t last = 0;
-    if (last < kinds.size() && kinds[last].type == &type) return kinds[last];
-    for (last = 0; last < kinds.size(); ++last) {
-        if (kinds[last].type == &type) return kinds[last];
+    // By class, and the last one asked about first (an object's rows of the
+    // same class come in runs).
+    static std::unordered_map<const Engine::Type*, ComponentKind> kinds;
+    static const ComponentKind* last = nullptr;
+    if (last != nullptr && last->type == &type) return *last;
+    auto [at, added] = kinds.try_emplace(&type, ComponentKind{&type, false, false, false});
+    if (added) {
+        auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(&component);
+        at->second.scripted = scripted != nullptr;
+        at->second.resolver = scripted != nullptr && Engine::ObjectAs<Resolver>(scripted) != nullptr;
+        at->second.hasConstructMethods = scripted != nullptr && !Injection::GetConstructMethods(type).empty();
     }
-    auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(&component);
-    const bool resolver = scripted != nullptr && Engine::ObjectAs<Resolver>(scripted) != nullptr;
-    const bool hasConstructMethods = scripted != nullptr && !Injection::GetConstructMethods(type).empty();
-    kinds.push_back({&type, scripted != nullptr, resolver, hasConstructMethods});
-    return kinds[last];
+    last = &at->second;
+    return *last;
 }
 
 // The fast walk in one pass over the subtree: appends the affected components
