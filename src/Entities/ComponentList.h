@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -22,6 +23,11 @@ using ComponentArray = std::shared_ptr<const std::vector<Engine::Ref<Engine::Com
 template <class T>
 Engine::Ref<T> ComponentAs(const Engine::Ref<Engine::Component>& component) {
     return Engine::Ref<T>(component, Engine::ObjectAs<T>(component.get()));
+}
+template <class T>
+Engine::Ref<T> ComponentAs(Engine::Ref<Engine::Component>&& component) {
+    T* object = Engine::ObjectAs<T>(component.get());
+    return Engine::Ref<T>(std::move(component), object);
 }
 
 // A read-only list of the components of type T that an entity found, in

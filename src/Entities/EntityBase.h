@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/ScriptedComponent.h"
@@ -21,7 +23,7 @@ public:
     bool TryGet(Engine::Ref<T>& component) {
         Engine::Ref<Engine::Component> found;
         const bool has = TryGet(Engine::TypeOf<T>(), found);
-        component = ComponentAs<T>(found);
+        component = ComponentAs<T>(std::move(found));
         return has;
     }
     // Every component of type T on the object and below, in hierarchy order.

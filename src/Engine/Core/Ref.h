@@ -44,6 +44,15 @@ public:
         pointer_ = object;
         alive_ = owner.alive_;
     }
+    // The same, taking the owner's token over instead of sharing it (no
+    // reference count to change).
+    template <class U>
+    Ref(Ref<U>&& owner, T* object) {
+        if (object == nullptr || !owner) return;
+        pointer_ = object;
+        alive_ = std::move(owner.alive_);
+        owner.pointer_ = nullptr;
+    }
 
     void Reset(T* object = nullptr) {
         pointer_ = object;

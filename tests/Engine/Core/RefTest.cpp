@@ -37,3 +37,19 @@ TEST_F(RefTest, ARefToADestroyedObjectIsAbsentAndThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part taken over from its owner's reference still reads as absent once
+// the object is gone; the owner's reference is left empty.
+TEST_F(RefTest, APartTakenOverFromItsOwnerWatchesTheSameObject) {
+    auto& recorder = Engine::SceneObject::Create("Doomed").AddComponent<CoreTests::Recorder>();
+    Engine::Ref<Engine::Component> owner(recorder);
+    Engine::Ref<CoreTests::Recorder> part(std::move(owner), &recorder);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(part.get(), &recorder);
+    Engine::DestroyImmediate(recorder.sceneObject());
+    EXPECT_FALSE(part);
+}
+
+}  // namespace
