@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/AliveToken.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Reflection/TypeOf.h"
 
@@ -44,7 +45,7 @@ private:
     struct Entry {
         Engine::Object* object = nullptr;
         // The liveness token of an engine object; empty for plain objects.
-        std::shared_ptr<bool> alive;
+        Engine::AliveToken alive;
         bool IsLive() const { return !alive || *alive; }
     };
 

@@ -10,7 +10,7 @@ namespace Kestrow::FSA::detail {
 
 // The liveness token of a state, or none for a plain state.
 template <class T>
-std::shared_ptr<bool> LivenessTokenOf(IState<T>* state) {
+Engine::AliveToken LivenessTokenOf(IState<T>* state) {
     if (const auto* engineObject = dynamic_cast<const Engine::EngineObject*>(state)) {
         return engineObject->LivenessToken();
     }
@@ -49,10 +49,10 @@ private:
 
     struct Known {
         IState<T>* state;
-        std::shared_ptr<bool> alive;
+        Engine::AliveToken alive;
     };
     std::vector<Known> _known;
-    std::vector<std::shared_ptr<bool>> _retired;
+    std::vector<Engine::AliveToken> _retired;
 };
 
 // A reference to a state that reads as none once the state, when it is an
@@ -83,7 +83,7 @@ public:
 private:
     IState<T>* _state = nullptr;
     const bool* _alive = nullptr;
-    std::shared_ptr<bool> _owned;
+    Engine::AliveToken _owned;
 };
 
 }  // namespace Kestrow::FSA::detail

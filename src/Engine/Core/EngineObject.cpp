@@ -2,15 +2,13 @@
 
 #include <atomic>
 
-#include "Engine/Core/LivenessToken.h"
-
 namespace Engine {
 
 namespace {
 std::atomic<std::int64_t> nextInstanceId{1};
 }
 
-EngineObject::EngineObject() : instanceId_(nextInstanceId++), alive_(detail::MakeLivenessToken()) {}
+EngineObject::EngineObject() : instanceId_(nextInstanceId++), alive_(AliveToken::Make()) {}
 
 EngineObject::~EngineObject() { *alive_ = false; }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
+#include "Engine/Core/AliveToken.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -30,7 +30,7 @@ public:
     // True until the object is freed.
     bool IsAlive() const { return *alive_; }
 
-    const std::shared_ptr<bool>& LivenessToken() const { return alive_; }
+    const AliveToken& LivenessToken() const { return alive_; }
 
 private:
     friend class Runtime;
@@ -40,7 +40,7 @@ private:
     std::int64_t instanceId_;
     bool destroyRequested_ = false;
     bool freeing_ = false;
-    std::shared_ptr<bool> alive_;
+    AliveToken alive_;
 };
 
 // The absent test for raw engine-object pointers: true when the pointer is

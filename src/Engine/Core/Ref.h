@@ -92,7 +92,7 @@ private:
     friend class Ref;
 
     T* pointer_ = nullptr;
-    std::shared_ptr<bool> alive_;
+    AliveToken alive_;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Engine/Core/AliveToken.h"
 #include "Engine/Core/CoroutineScheduler.h"
 #include "Engine/Core/HookList.h"
 #include "Engine/Core/ProjectSettings.h"
@@ -173,7 +174,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<Asset>> assets_;
-    using Watched = std::pair<EngineObject*, std::shared_ptr<bool>>;
+    using Watched = std::pair<EngineObject*, AliveToken>;
     std::vector<Watched> pendingDestroy_;
     std::vector<Watched> destroyingNow_;
     std::vector<Component*> pendingStarts_;

@@ -93,7 +93,7 @@ void TriggerTracker::Deliver(std::size_t index) {
 }
 
 void TriggerTracker::Forget(const Collider& collider) {
-    const std::shared_ptr<bool> leavingAlive = collider.LivenessToken();
+    const AliveToken leavingAlive = collider.LivenessToken();
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair& pair = pairs_[i];
         if (pair.phase == Phase::Dead) continue;
@@ -114,8 +114,8 @@ void TriggerTracker::Forget(const Collider& collider) {
 }
 
 void TriggerTracker::Send(Kind kind, Collider& self, Collider& other, std::ptrdiff_t index) {
-    const std::shared_ptr<bool> selfAlive = index < 0 ? self.LivenessToken() : nullptr;
-    const std::shared_ptr<bool> otherAlive = index < 0 ? other.LivenessToken() : nullptr;
+    const AliveToken selfAlive = index < 0 ? self.LivenessToken() : nullptr;
+    const AliveToken otherAlive = index < 0 ? other.LivenessToken() : nullptr;
     SceneObject& object = self.sceneObject();
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];

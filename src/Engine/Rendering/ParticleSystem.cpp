@@ -96,7 +96,7 @@ void ParticleSystem::NotifyStopped() {
     Runtime::ScratchList scratch(Current());
     std::vector<Component*>& components = scratch.items();
     for (const auto& component : sceneObject().components()) components.push_back(component.get());
-    const std::shared_ptr<bool> alive = LivenessToken();
+    const AliveToken alive = LivenessToken();
     for (Component* component : components) {
         if (!*alive) return;
         if (component->IsAlive() && !component->IsDestroyRequested()) {
