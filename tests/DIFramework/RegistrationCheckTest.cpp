@@ -99,16 +99,20 @@ TEST(RegistrationCheckTest, TheStartUpCheckRefusesThemAllAndTwoTypesOfOneName) {
 
 class RegistrationPassTest : public EngineTest {};
 
+// Every pass, not only the first: a pass must not remember the class as one
+// without construct methods.
 TEST_F(RegistrationPassTest, APassThatMeetsABrokenChainFailsNamingTheType) {
     Engine::SceneObject& holder = Engine::SceneObject::Create("H");
     holder.AddComponent<Helper>();
     holder.CreateChild("User").AddComponent<OnUnregisteredBase>();
-    try {
-        Kestrow::DIFramework::Di::Inject(&holder);
-        FAIL() << "expected the pass to fail";
-    } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("RegistrationTests.OnUnregisteredBase"), std::string::npos)
-            << error.what();
+    for (int pass = 1; pass <= 2; ++pass) {
+        try {
+            Kestrow::DIFramework::Di::Inject(&holder);
+            FAIL() << "expected pass " << pass << " to fail";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find("RegistrationTests.OnUnregisteredBase"), std::string::npos)
+                << error.what();
+        }
     }
 }
 

@@ -1,5 +1,4 @@
 // The walks that list the scripted components a resolution pass injects.
-#include <unordered_map>
 #include <vector>
 
 #include "DIFramework/ArgumentErrors.h"
@@ -37,20 +36,17 @@ struct ComponentKind {
 
 const ComponentKind& KindOf(Engine::Component& component) {
     const Engine::Type& type = component.GetType();
-    // By class, and the last one asked about first (an object's rows of the
-    // same class come in runs).
-    static std::unordered_map<const Engine::Type*, ComponentKind> kinds;
-    static const ComponentKind* last = nullptr;
-    if (last != nullptr && last->type == &type) return *last;
-    auto [at, added] = kinds.try_emplace(&type, ComponentKind{&type, false, false, false});
-    if (added) {
-        auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(&component);
-        at->second.scripted = scripted != nullptr;
-        at->second.resolver = scripted != nullptr && Engine::ObjectAs<Resolver>(scripted) != nullptr;
-        at->second.hasConstructMethods = scripted != nullptr && !Injection::GetConstructMethods(type).empty();
-    }
-    last = &at->second;
-    return *last;
+    // By the class's dense index; an entry is kept only once its kind is
+    // known, so a class whose construct methods cannot be listed (a broken
+    // registration, which throws) is asked about again on every pass.
+    static std::vector<ComponentKind> kinds;
+    if (type.Index() < kinds.size() && kinds[type.Index()].type == &type) return kinds[type.Index()];
+    auto* scripted = Engine::ObjectAs<Engine::ScriptedComponent>(&component);
+    const bool resolver = scripted != nullptr && Engine::ObjectAs<Resolver>(scripted) != nullptr;
+    const bool hasConstructMethods = scripted != nullptr && !Injection::GetConstructMethods(type).empty();
+    if (kinds.size() <= type.Index()) kinds.resize(type.Index() + 1, ComponentKind{nullptr, false, false, false});
+    kinds[type.Index()] = {&type, scripted != nullptr, resolver, hasConstructMethods};
+    return kinds[type.Index()];
 }
 
 // The fast walk in one pass over the subtree: appends the affected components

@@ -64,6 +64,8 @@ public:
     // "LevelManager".
     const std::string& Name() const { return name_; }
     std::type_index Id() const { return id_; }
+    // A small number of its own, dense from 0: tables by type index by it.
+    std::uint32_t Index() const { return index_; }
     // The code module whose code registered the type ("core" for the game's
     // own code), empty when unknown.
     const std::string& ModuleName() const { return moduleName_; }
