@@ -10,6 +10,7 @@
 #include "Engine/Platform/Log.h"
 #include "Engine/Reflection/Reflect.h"
 #include "FSA/Fsa.h"
+#include "FSA/Notify.h"
 
 namespace Kestrow::FSA::Components {
 
@@ -86,9 +87,10 @@ protected:
     virtual void OnBecameEnabled() {}
     virtual void OnBecameDisabled() {}
 
-    virtual void OnRan() { _ran.Raise(*this); }
-    virtual void OnStopped() { _stopped.Raise(*this); }
-    virtual void OnTriggerReceived(const TTrigger& trigger) { _triggerReceived.Raise(*this, trigger); }
+    // Raised apart, so that an event nobody listens to costs a test.
+    virtual void OnRan() { FSA::detail::Notify(_ran, *this); }
+    virtual void OnStopped() { FSA::detail::Notify(_stopped, *this); }
+    virtual void OnTriggerReceived(const TTrigger& trigger) { FSA::detail::Notify(_triggerReceived, *this, trigger); }
     virtual void OnStateChanged(const StateChangeArgs<TTrigger>& args) { _stateChanged.Raise(*this, args); }
 
 private:
