@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "Engine/Core/EngineObject.h"
 

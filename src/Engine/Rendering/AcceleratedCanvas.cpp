@@ -35,18 +35,17 @@ AcceleratedCanvas::~AcceleratedCanvas() {
 
 Painter& AcceleratedCanvas::Begin(const Color& background) {
     SDL_SetRenderTarget(renderer_, target_);
-    const Color32 clear(Color{background.r, background.g, background.b, 1});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Filled before the first drawing, unless that is a background over the
+    // whole texture, as on the software canvas.
+    painter_->ClearBeforeDrawing(Color32(Color{background.r, background.g, background.b, 1}));
     return *painter_;
 }
 
 void AcceleratedCanvas::Finish() {
+    painter_->EndFrame();  // into the texture: a fill still waiting is made there
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-    painter_->EndFrame();
 }
 
 }  // namespace Engine
