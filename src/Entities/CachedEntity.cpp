@@ -23,43 +23,36 @@ bool AtLeastOneIsDestroyed(const ComponentArray& components) {
 }  // namespace
 
 Engine::Ref<Engine::Component> CachedEntity::Get(const Engine::Type& type) {
-    Engine::Ref<Engine::Component> component;
-    if (!TryGet(type, component)) {
-        throw std::logic_error("There is no component of type " + Engine::TextForm(type) + " in " +
-                               Engine::TextForm(sceneObject()) + " or its children.");
-    }
-    return component;
+    const Lookup& lookup = LookUp(type);
+    if (!lookup.found) ThrowNotFound(type);
+    return lookup.component;
+}
+
+void* CachedEntity::GetAs(const Engine::Type& type, Engine::Ref<Engine::Component>& component) {
+    const Lookup& lookup = LookUp(type);
+    if (!lookup.found) ThrowNotFound(type);
+    component = lookup.component;
+    return lookup.asType;
 }
 
 bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component) {
-    return TryGet(type, component, true);
+    const Lookup& lookup = LookUp(type);
+    component = lookup.component;
+    return lookup.found;
 }
 
-CachedEntity::Lookup* CachedEntity::FindLookup(const Engine::Type& type) {
-    for (Lookup& lookup : _lookups) {
-        if (lookup.type == &type) return &lookup;
-    }
-    return nullptr;
-}
-
-bool CachedEntity::TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component, bool lookUp) {
-    Lookup* lookup = FindLookup(type);
-    if (lookUp && lookup != nullptr) {
-        if (!lookup->found) {
-            component.Reset();
-            return false;
-        }
-        if (!_removeDestroyedComponents || !IsDestroyed(lookup->component)) {
-            component = lookup->component;
-            return true;
-        }
-    }
+CachedEntity::Lookup& CachedEntity::Search(const Engine::Type& type, Lookup* lookup) {
     Engine::Component* found = sceneObject().GetComponentInChildren(type, _searchInInactiveChildren);
-    if (lookup == nullptr) lookup = &_lookups.emplace_back(Lookup{&type, {}, false});
+    if (lookup == nullptr) lookup = &_lookups.emplace_back(Lookup{&type, {}, nullptr, false});
     lookup->found = found != nullptr;
     lookup->component.Reset(found);
-    component = lookup->component;
-    return lookup->found;
+    lookup->asType = type.Cast(found);
+    return *lookup;
+}
+
+void CachedEntity::ThrowNotFound(const Engine::Type& type) const {
+    throw std::logic_error("There is no component of type " + Engine::TextForm(type) + " in " +
+                           Engine::TextForm(sceneObject()) + " or its children.");
 }
 
 ComponentArray CachedEntity::GetMany(const Engine::Type& type) { return GetMany(type, true); }

@@ -30,6 +30,7 @@ public:
     // Throws std::logic_error "There is no component of type {type} in
     // {object} or its children." when there is none.
     Engine::Ref<Engine::Component> Get(const Engine::Type& type) override;
+    void* GetAs(const Engine::Type& type, Engine::Ref<Engine::Component>& component) override;
     bool TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component) override;
     // The same array on every call, until (with RemoveDestroyedComponents)
     // one of its members has been destroyed.
@@ -42,20 +43,39 @@ public:
 private:
     ENGINE_REFLECT(CachedEntity)
 
-    bool TryGet(const Engine::Type& type, Engine::Ref<Engine::Component>& component, bool lookUp);
     ComponentArray GetMany(const Engine::Type& type, bool lookUp);
 
     bool _searchInInactiveChildren = false;
     bool _removeDestroyedComponents = false;
     bool _clearTagsOnDisable = false;
     // What each type's search found (also nothing), in a flat list: an
-    // entity is asked for few types, each many times.
+    // entity is asked for few types, each many times. `asType` is the found
+    // component seen as the type.
     struct Lookup {
         const Engine::Type* type;
         Engine::Ref<Engine::Component> component;
+        void* asType;
         bool found;
     };
-    Lookup* FindLookup(const Engine::Type& type);
+    Lookup* FindLookup(const Engine::Type& type) {
+        for (Lookup& lookup : _lookups) {
+            if (lookup.type == &type) return &lookup;
+        }
+        return nullptr;
+    }
+    // The lookup that answers for `type`, searching (again) when there is
+    // none or when its component was destroyed and destroyed ones are dropped.
+    Lookup& LookUp(const Engine::Type& type) {
+        Lookup* lookup = FindLookup(type);
+        if (lookup != nullptr && !(lookup->found && _removeDestroyedComponents && !lookup->component)) [[likely]] {
+            return *lookup;
+        }
+        return Search(type, lookup);
+    }
+    // Searches the object and its children for `type`, into `lookup` or a new
+    // lookup when it is null.
+    Lookup& Search(const Engine::Type& type, Lookup* lookup);
+    [[noreturn]] void ThrowNotFound(const Engine::Type& type) const;
 
     std::vector<Lookup> _lookups;
     std::unordered_map<const Engine::Type*, ComponentArray> _manyCache;

@@ -24,9 +24,11 @@ void ExecuteByKind(Execute::IExecuteSystem& system, IEntity* entity, float delta
 // entity. The list may change while it runs: each index below its current
 // size is visited once. An absent entry (empty or destroyed) is skipped with
 // the warning "An execute system at {index} is null. Skipping.". Throws
-// std::invalid_argument naming "entity" when it is null.
+// std::invalid_argument naming "entity" when it is null. Inlined into the
+// updater's per-frame hooks, which run it for every entity every frame.
 template <std::derived_from<Execute::IExecuteSystem> S>
-void ExecuteAllThatShould(const std::vector<Engine::Ref<S>>& systems, IEntity* entity, float deltaTime) {
+[[gnu::always_inline]] inline void ExecuteAllThatShould(const std::vector<Engine::Ref<S>>& systems, IEntity* entity,
+                                                       float deltaTime) {
     if (entity == nullptr) ThrowArgumentNull("entity");
     for (std::size_t index = 0; index < systems.size(); ++index) {
         S* system = systems[index].get();
