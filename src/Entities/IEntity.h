@@ -28,7 +28,7 @@ public:
     // pointer to that class or interface inside it, or nullptr when it is
     // absent). Entities that cache their answers keep this pointer too, so a
     // typed Get need not cast each time.
-    virtual void* GetAs(const Engine::Type& type, Engine::Ref<Engine::Component>& component);
+    virtual void* GetAs(const Engine::Type& type, Engine::Ref<Engine::Component>& component) = 0;
 };
 
 }  // namespace Kestrow::Entities
