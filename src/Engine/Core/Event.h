@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -53,13 +51,17 @@ public:
     // Removes every callback whose target is `target`.
     void UnsubscribeAll(const void* target) {
         for (std::size_t i = entries_.size(); i-- > 0;) {
-            if (entries_[i].target == target && entries_[i].removedAt == kAlive) RemoveAt(i);
+            if (entries_[i].target == target && !entries_[i].removed) RemoveAt(i);
         }
     }
 
     void Raise(Args... args) {
-        if (entries_.empty()) return;
-        const std::uint64_t raisedAt = version_;
+        // The callbacks subscribed when the raise began are the first `count`
+        // entries: what is subscribed during the raise is appended, and no
+        // entry is erased before the outermost raise ends (an unsubscribed one
+        // is only marked), so indices stay put.
+        const std::size_t count = entries_.size();
+        if (count == 0) return;
         ++raising_;
         struct Guard {
             Event& event;
@@ -67,14 +69,13 @@ public:
                 if (--event.raising_ == 0 && event.removedWhileRaising_) event.Compact();
             }
         } guard{*this};
-        // Nothing is copied per callback: the list may grow while a callback
-        // runs, but no entry is erased before the outermost raise ends, so a
-        // lambda's function object stays where it is, and a member thunk reads
-        // its method bytes before it calls.
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
+        // Nothing is copied per callback: the list may grow (and move) while a
+        // callback runs, so each entry is read afresh; a lambda's function
+        // object stays where it is, and a member thunk reads its method bytes
+        // before it calls.
+        for (std::size_t i = 0; i < count; ++i) {
             const Entry& entry = entries_[i];
-            // Subscribed after this raise began, or unsubscribed (during a raise).
-            if (entry.addedAt > raisedAt || entry.removedAt != kAlive) continue;
+            if (entry.removed) continue;  // unsubscribed during a raise
             if (entry.function) {
                 std::function<void(Args...)>& function = *entry.function;
                 function(args...);
@@ -84,21 +85,16 @@ public:
         }
     }
 
-    std::size_t SubscriberCount() const {
-        std::size_t count = 0;
-        for (const Entry& entry : entries_) count += entry.removedAt == kAlive ? 1 : 0;
-        return count;
-    }
-    bool HasSubscribers() const { return SubscriberCount() > 0; }
+    std::size_t SubscriberCount() const { return subscribers_; }
+    bool HasSubscribers() const { return subscribers_ > 0; }
     void Reserve(std::size_t capacity) { entries_.reserve(capacity); }
     void Clear() {
         for (std::size_t i = entries_.size(); i-- > 0;) {
-            if (entries_[i].removedAt == kAlive) RemoveAt(i);
+            if (!entries_[i].removed) RemoveAt(i);
         }
     }
 
 private:
-    static constexpr std::uint64_t kAlive = std::numeric_limits<std::uint64_t>::max();
     using MethodBytes = unsigned char[2 * sizeof(void*)];
     using Thunk = void (*)(const void* target, const MethodBytes& method, Args... args);
 
@@ -106,10 +102,9 @@ private:
         const void* target = nullptr;
         alignas(void*) MethodBytes method{};
         Thunk thunk = nullptr;
-        bool keyed = false;
         std::shared_ptr<std::function<void(Args...)>> function;
-        std::uint64_t addedAt = 0;
-        std::uint64_t removedAt = kAlive;
+        bool keyed = false;
+        bool removed = false;  // unsubscribed during a raise, erased when the raise ends
 
         bool SameCallback(const Entry& other) const {
             if (target != other.target) return false;
@@ -133,15 +128,15 @@ private:
     }
 
     void Add(Entry entry) {
-        entry.addedAt = ++version_;
         if (entry.function) entry.keyed = true;
         entries_.push_back(std::move(entry));
+        ++subscribers_;
     }
 
     // Removes the most recently added matching callback.
     void Remove(const Entry& wanted) {
         for (std::size_t i = entries_.size(); i-- > 0;) {
-            if (entries_[i].removedAt == kAlive && entries_[i].SameCallback(wanted)) {
+            if (!entries_[i].removed && entries_[i].SameCallback(wanted)) {
                 RemoveAt(i);
                 return;
             }
@@ -149,22 +144,22 @@ private:
     }
 
     void RemoveAt(std::size_t index) {
+        --subscribers_;
         if (raising_ > 0) {
-            entries_[index].removedAt = ++version_;
+            entries_[index].removed = true;
             removedWhileRaising_ = true;
         } else {
-            ++version_;
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
         }
     }
 
     void Compact() {
-        std::erase_if(entries_, [](const Entry& entry) { return entry.removedAt != kAlive; });
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
         removedWhileRaising_ = false;
     }
 
     std::vector<Entry> entries_;
-    std::uint64_t version_ = 0;
+    std::size_t subscribers_ = 0;  // entries not unsubscribed
     int raising_ = 0;
     bool removedWhileRaising_ = false;
 };

@@ -55,6 +55,7 @@ TEST(EventTest, SubscribingDuringARaiseCountsFromTheNextRaiseUnsubscribingAtOnce
     event.Subscribe(&removed, &Listener::OnRaised);
     event.Raise(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"first:1"}));
+    EXPECT_EQ(event.SubscriberCount(), 2u);  // the first and the late one
     journal.clear();
     event.Raise(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"first:2", "late:2"}));

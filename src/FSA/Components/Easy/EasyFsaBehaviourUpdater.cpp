@@ -18,7 +18,9 @@ void EasyFsaBehaviourUpdater::Awake() {
         Kind kind = Kind::Other;
         if (dynamic_cast<EasyStateOnlyObject*>(listener) != nullptr) kind = Kind::StateOnlyObject;
         if (dynamic_cast<EasyFsaTerminalStopper*>(listener) != nullptr) kind = Kind::TerminalStopper;
-        _stateChangeListeners.push_back({listener, kind});
+        const auto* component = dynamic_cast<const Engine::EngineObject*>(listener);
+        if (component == nullptr || !component->LivenessToken()) continue;
+        _stateChangeListeners.push_back({listener, component->LivenessToken(), kind});
     }
 }
 
@@ -53,8 +55,8 @@ void EasyFsaBehaviourUpdater::OnStateChanged(IFsa<const EasyTrigger*>& fsa,
                                              const StateChangeArgs<const EasyTrigger*>& args) {
     if (!StateChangeEnabled) return;
     for (const TransitionListener& entry : _stateChangeListeners) {
-        auto* listener = entry.listener.get();
-        if (listener == nullptr) continue;
+        if (!*entry.alive) continue;  // destroyed since
+        ITransitionListener<const EasyTrigger*>* listener = entry.listener;
         switch (entry.kind) {
             case TransitionListener::Kind::StateOnlyObject:
                 static_cast<EasyStateOnlyObject*>(listener)->OnTransition(fsa, args.OldState, args.NewState);

@@ -36,10 +36,12 @@ private:
     // A transition listener as gathered on creation. The ready-made
     // listeners are sealed, so they are told through their own class: a
     // direct call that takes their inline checks in, where any other
-    // listener is told through the interface.
+    // listener is told through the interface. A gathered listener was a live
+    // component, so only its liveness flag needs reading before each call.
     struct TransitionListener {
         enum class Kind : std::uint8_t { Other, StateOnlyObject, TerminalStopper };
-        Engine::Ref<ITransitionListener<const EasyTrigger*>> listener;
+        ITransitionListener<const EasyTrigger*>* listener;
+        Engine::AliveToken alive;
         Kind kind;
     };
 

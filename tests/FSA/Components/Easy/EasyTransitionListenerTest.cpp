@@ -103,6 +103,19 @@ TEST_F(EasyTransitionListenerTest, ListenersHearEveryChangeInHierarchyOrderInsid
     EXPECT_EQ(Live(first).lastFsa, &fsa);
 }
 
+TEST_F(EasyTransitionListenerTest, AListenerDestroyedSinceCreationIsNoLongerTold) {
+    RecordingListener& gone = AddListener(authoredRoot(), "Gone");
+    AddListener(authoredRoot(), "Kept");
+    EasyFsa& fsa = BuildStopped();
+    fsa.Run();
+    Engine::Destroy(Live(gone).sceneObject());
+    Tick();
+    journal_.lines.clear();
+    fsa.Trigger(&start_);
+    EXPECT_EQ(journal_.lines,
+              (Lines{"Kept: Menu->Playing", "StateChanged(Menu->Playing)", "TriggerReceived(Start)"}));
+}
+
 TEST_F(EasyTransitionListenerTest, ListsOfAcceptedStatesLimitWhatAListenerActsOn) {
     RecordingListener& fromMenu = AddListener(authoredRoot(), "FromMenu");
     fromMenu.AcceptAnyOld = false;
