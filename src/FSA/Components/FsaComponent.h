@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -68,11 +68,15 @@ public:
 
     void Awake() final {
         TInitialState* initialState = _initialState.get();
-        _fsa = initialState ? std::make_unique<ForwardingFsa>(*this, initialState) : std::make_unique<ForwardingFsa>(*this);
+        if (initialState != nullptr) {
+            _fsa.emplace(*this, initialState);
+        } else {
+            _fsa.emplace(*this);
+        }
         OnCreated();
     }
     void OnEnable() final {
-        _forwarding = _fsa != nullptr;
+        _forwarding = _fsa.has_value();
         OnBecameEnabled();
     }
     void OnDisable() final {
@@ -134,7 +138,8 @@ private:
     };
 
     Engine::Ref<TInitialState> _initialState;
-    std::unique_ptr<ForwardingFsa> _fsa;
+    // Inside the component, so the trigger path reaches it without a pointer.
+    std::optional<ForwardingFsa> _fsa;
     bool _forwarding = false;
     Engine::Event<IFsa<TTrigger>&> _ran;
     Engine::Event<IFsa<TTrigger>&> _stopped;
