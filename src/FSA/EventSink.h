@@ -22,6 +22,15 @@ public:
     void Unsubscribe(Target* target, void (Target::*method)(Args...)) const {
         _event->Unsubscribe(target, method);
     }
+    // With the operation fixed when compiled; unsubscribe it the same way.
+    template <auto Method, class Target>
+    void Subscribe(Target* target) const {
+        _event->template Subscribe<Method>(target);
+    }
+    template <auto Method, class Target>
+    void Unsubscribe(Target* target) const {
+        _event->template Unsubscribe<Method>(target);
+    }
     // A free function or lambda; `key` identifies it for Unsubscribe.
     void Subscribe(const void* key, std::function<void(Args...)> callback) const {
         _event->Subscribe(key, std::move(callback));

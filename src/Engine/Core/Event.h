@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +33,17 @@ public:
     template <class T>
     void Unsubscribe(T* target, void (T::*method)(Args...)) {
         Remove(MemberEntry(target, method));
+    }
+
+    // The same with the operation fixed when compiled, so that a raise calls
+    // it directly (and may inline it). Unsubscribe it the same way.
+    template <auto Method, class T>
+    void Subscribe(T* target) {
+        Add(FixedMemberEntry<Method>(target));
+    }
+    template <auto Method, class T>
+    void Unsubscribe(T* target) {
+        Remove(FixedMemberEntry<Method>(target));
     }
 
     // A free function or lambda; `key` identifies it for Unsubscribe.
@@ -123,6 +135,20 @@ private:
             void (T::*call)(Args...);
             std::memcpy(&call, bytes, sizeof(call));
             (static_cast<T*>(const_cast<void*>(object))->*call)(args...);
+        };
+        return entry;
+    }
+
+    template <auto Method, class T>
+    static Entry FixedMemberEntry(T* target) {
+        static_assert(std::is_same_v<decltype(Method), void (T::*)(Args...)>,
+                      "the operation must be a member of the target's class taking the event's arguments");
+        Entry entry;
+        entry.target = target;
+        constexpr auto method = Method;
+        std::memcpy(entry.method, &method, sizeof(method));
+        entry.thunk = [](const void* object, const MethodBytes&, Args... args) {
+            (static_cast<T*>(const_cast<void*>(object))->*Method)(args...);
         };
         return entry;
     }

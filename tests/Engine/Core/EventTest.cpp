@@ -38,6 +38,25 @@ TEST(EventTest, UnsubscribeRemovesOnlyThatTargetAndOperation) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a-other:1", "b:1"}));
 }
 
+// An operation fixed when compiled is called in subscription order like the
+// others and removed only by the same target and operation.
+TEST(EventTest, AnOperationFixedWhenCompiledIsCalledAndRemovedByTargetAndOperation) {
+    Engine::Event<int> event;
+    std::vector<std::string> journal;
+    Listener a{"a", &journal}, b{"b", &journal};
+    event.Subscribe<&Listener::OnRaised>(&a);
+    event.Subscribe(&b, &Listener::OnRaised);
+    event.Subscribe<&Listener::OnOther>(&a);
+    event.Raise(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "b:1", "a-other:1"}));
+    journal.clear();
+    event.Unsubscribe<&Listener::OnRaised>(&b);  // never subscribed this way: nothing changes
+    event.Unsubscribe<&Listener::OnRaised>(&a);
+    event.Raise(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b:2", "a-other:2"}));
+    EXPECT_EQ(event.SubscriberCount(), 2u);
+}
+
 // A subscription made during a raise counts from the next raise; an
 // unsubscription counts at once, since its target may be gone.
 TEST(EventTest, SubscribingDuringARaiseCountsFromTheNextRaiseUnsubscribingAtOnce) {

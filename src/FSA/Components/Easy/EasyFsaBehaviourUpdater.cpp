@@ -25,11 +25,11 @@ void EasyFsaBehaviourUpdater::Awake() {
 }
 
 void EasyFsaBehaviourUpdater::OnEnable() {
-    if (EasyFsa* fsa = _fsa.get()) fsa->StateChanged().Subscribe(this, &EasyFsaBehaviourUpdater::OnStateChanged);
+    if (EasyFsa* fsa = _fsa.get()) fsa->StateChanged().Subscribe<&EasyFsaBehaviourUpdater::OnStateChanged>(this);
 }
 
 void EasyFsaBehaviourUpdater::OnDisable() {
-    if (EasyFsa* fsa = _fsa.get()) fsa->StateChanged().Unsubscribe(this, &EasyFsaBehaviourUpdater::OnStateChanged);
+    if (EasyFsa* fsa = _fsa.get()) fsa->StateChanged().Unsubscribe<&EasyFsaBehaviourUpdater::OnStateChanged>(this);
 }
 
 void EasyFsaBehaviourUpdater::Update() {
