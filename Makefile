@@ -2,6 +2,7 @@
 # they need first.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
+BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_CORPUS = tests/Engine/Content/fuzz-corpus
@@ -25,9 +26,11 @@ test: build
 play: build
 	./scripts/play $(BUILD_DIR)
 
-bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	for b in $(BUILD_DIR)/*_bench; do echo "== $$b"; $$b || exit 1; done
+# Benchmarks measure the fully optimised build.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
+	for b in $(BENCH_DIR)/*_bench; do echo "== $$b"; $$b || exit 1; done
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELASTICA_SANITIZE=ON
@@ -60,4 +63,4 @@ fuzz:
 		-artifact_prefix=$(FUZZ_DIR)/crashes/ $(FUZZ_DIR)/corpus $(FUZZ_CORPUS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(WEB_DIR)
