@@ -18,9 +18,9 @@ void EasyFsaBehaviourUpdater::Awake() {
         Kind kind = Kind::Other;
         if (dynamic_cast<EasyStateOnlyObject*>(listener) != nullptr) kind = Kind::StateOnlyObject;
         if (dynamic_cast<EasyFsaTerminalStopper*>(listener) != nullptr) kind = Kind::TerminalStopper;
-        const auto* component = dynamic_cast<const Engine::EngineObject*>(listener);
-        if (component == nullptr || !component->LivenessToken()) continue;
-        _stateChangeListeners.push_back({listener, component->LivenessToken(), kind});
+        // Found among components, so an engine object.
+        const auto& component = dynamic_cast<const Engine::EngineObject&>(*listener);
+        _stateChangeListeners.push_back({listener, component.LivenessToken(), kind});
     }
 }
 
